@@ -1,0 +1,91 @@
+#pragma once
+// Instants to the minute and durations in the program's own calendar:
+// years 0 to 99 of one century, a leap year every fourth year, year 0 a leap year.
+// Every stored instant is GMT; legal time is GMT + decalage (+1 h in summer).
+
+#include <cstdint>
+#include <string>
+
+class base_site_et_date
+{
+public:
+    // Whether the last text given to a setter was a decimal integer.
+    bool saisie_valide = true;
+
+    // Site values shared by every date, duration and panel.
+    static inline std::int32_t longitude = 0; // degrees, positive toward the West
+    static inline std::int32_t decalage = 0;  // legal time minus GMT, hours, summer time excluded
+    static inline bool heure_ete = false;     // the site uses daylight saving time
+};
+
+class Date_PV : public base_site_et_date
+{
+public:
+    std::int32_t minute = 0;
+    std::int32_t heure = 0;
+    std::int32_t jour = 1;
+    std::int32_t mois = 1;
+    std::int32_t annee = 0;
+    std::int32_t reserve = 0;
+    // True for an instant (GMT, shown in legal time), false for a duration.
+    bool affichage_legal = true;
+
+    Date_PV() = default;
+    Date_PV(std::int32_t minute, std::int32_t heure, std::int32_t jour, std::int32_t mois,
+            std::int32_t annee);
+    Date_PV(const Date_PV&) = default;
+    Date_PV& operator=(const Date_PV&) = default;
+    virtual ~Date_PV() = default;
+
+    virtual std::int32_t donne_heure() const { return heure; }
+    virtual void saisit_heure(const std::wstring& texte);
+    virtual std::int32_t donne_jour() const { return jour; }
+    virtual void saisit_jour(const std::wstring& texte);
+    virtual std::int32_t donne_mois() const { return mois; }
+    virtual void saisit_mois(const std::wstring& texte);
+    // Hours since 00:00 on 1 January of year 0.
+    virtual double nb_heures() const;
+
+    void saisit_annee(const std::wstring& texte);
+
+    bool bissextile() const;
+    std::int32_t longueur_mois(std::int64_t m) const;
+    std::int32_t longueur_du_mois() const { return longueur_mois(mois); }
+
+    bool est_valide() const;
+    bool duree_valide() const;
+    bool est_nulle() const;
+
+    bool heure_ete_active() const;
+    Date_PV ecart_legal() const;
+    Date_PV vers_heure_legale() const;
+    Date_PV vers_heure_gmt() const;
+    std::int32_t heure_legale() const { return vers_heure_legale().heure; }
+    std::int32_t jour_legal() const { return vers_heure_legale().jour; }
+    std::int32_t mois_legal() const { return vers_heure_legale().mois; }
+    std::int32_t annee_legale() const { return vers_heure_legale().annee; }
+
+    Date_PV& operator+=(const Date_PV& b);
+};
+
+class Date_duree_PV : public Date_PV
+{
+public:
+    Date_duree_PV();
+    Date_duree_PV(std::int32_t minute, std::int32_t heure, std::int32_t jour, std::int32_t mois,
+                  std::int32_t annee);
+
+    void saisit_heure(const std::wstring& texte) override;
+    void saisit_jour(const std::wstring& texte) override;
+    void saisit_mois(const std::wstring& texte) override;
+    // Length in hours; minutes and years are not counted.
+    double nb_heures() const override;
+};
+
+Date_PV operator+(const Date_PV& a, const Date_PV& b);
+Date_PV operator-(const Date_PV& a, const Date_PV& b);
+bool operator>(const Date_PV& a, const Date_PV& b);
+bool operator<(const Date_PV& a, const Date_PV& b);
+bool operator>=(const Date_PV& a, const Date_PV& b);
+bool operator<=(const Date_PV& a, const Date_PV& b);
+bool operator==(const Date_PV& a, const Date_PV& b);

@@ -1,0 +1,34 @@
+#pragma once
+// The fixed panel and the site latitude. Longitude, time offset and
+// daylight saving are the class-wide values of base_site_et_date.
+
+#include "core/date_pv.h"
+
+#include <cstdint>
+#include <string>
+
+class Panneau_PV : public base_site_et_date
+{
+public:
+    std::int32_t azimut = 180;  // degrees from North toward East, 180 faces South
+    std::int32_t pendage = 30;  // degrees from the horizontal
+    std::int32_t latitude = 45; // degrees, positive North
+    std::int32_t surface = 20;  // square metres
+    std::int32_t nature = 0;    // 0 polycrystalline, 1 monocrystalline, 2 thin film
+
+    std::int32_t donne_azimut() const { return azimut; }
+    std::int32_t donne_pendage() const { return pendage; }
+    std::int32_t donne_latitude() const { return latitude; }
+    std::int32_t donne_surface() const { return surface; }
+    std::int32_t donne_nature() const { return nature; }
+    void fixe_nature(std::int32_t n) { nature = n; }
+
+    double rendement() const;
+
+    void saisit_azimut(const std::wstring& texte);
+    void saisit_pendage(const std::wstring& texte);
+    void saisit_latitude(const std::wstring& texte);
+    void saisit_surface(const std::wstring& texte);
+    void saisit_longitude(const std::wstring& texte);
+    void saisit_decalage(const std::wstring& texte);
+};

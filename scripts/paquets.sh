@@ -1,0 +1,23 @@
+# Sourced by the other scripts: installs the Debian packages that are missing.
+# Quick when everything is there: dpkg is asked, apt only when needed.
+
+paquets_communs=(build-essential cmake pkg-config libwxgtk3.2-dev)
+
+installe_paquets() {
+  local manquants=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      manquants+=("$p")
+    fi
+  done
+  if [ ${#manquants[@]} -gt 0 ]; then
+    echo "Installing: ${manquants[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${manquants[@]}"
+  fi
+}
+
+racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,0 +1,135 @@
+#include "settings/dictionnaire.h"
+
+std::int32_t langue_courante = 0;
+
+namespace {
+
+struct Paire
+{
+    const wchar_t* francais;
+    const wchar_t* anglais;
+};
+
+const Paire paires[] = {
+    {L" active", L" enabled"},
+    {L" Inactive", L" disabled"},
+    {L"&Rubriques d'aide", L"&Help topics"},
+    {L"10 octobre 2013 / 31 janvier 2021", L"10 Oct 2013 / 31 Jan. 2021"},
+    {L"a", L"y"},
+    {L"Abaque pour analemme", L"table for analemma"},
+    {L"A propos", L"About"},
+    {L"Affiche le rapport", L"Show result"},
+    {L"Aide", L"Help"},
+    {L"Année", L"Year"},
+    {L"Année modifiée", L"Year changed"},
+    {L"Année non valide", L"Invalid year"},
+    {L"Annule", L"Cancel"},
+    {L"Avertissement", L"Disclaimer"},
+    {L"Azimut modifié", L"Azimut changed"},
+    {L"Azimut non valide", L"Invalid azimut"},
+    {L"Début de mesure", L"Starting hour"},
+    {L"Début rapport", L"Beginning"},
+    {L"Décalage horaire modifié", L"Hour gap changed"},
+    {L"Décalage non valide", L"Invalid hour gap"},
+    {L"Décalage", L"Hour gap"},
+    {L"DisclaimimageFra.png", L"DisclaimimageEng.png"},
+    {L"Mauvais format de fichier ou données corrompues", L"Bad format or corrupted file"},
+    {L"Durée de mesure", L"Measurement length"},
+    {L"Durée rapport", L"Length"},
+    {L"Décalage horaire entre l'heure GMT et l'heure légale (en heures)",
+     L"Time difference between GMT and local time (in hours)"},
+    {L"Enregistrer", L"Save"},
+    {L"Enregistrer sous...", L"Save as ..."},
+    {L"Fermer", L"Close"},
+    {L"Fichier d'aide non trouvé\n", L"Help file not found\n"},
+    {L"Fichiers", L"Files"},
+    {L"Fichier absent", L"Missing File"},
+    {L"Graphique des productions", L"Production graph"},
+    {L"Heure d'été modifiée", L"Daylight saving time changed"},
+    {L"Heure d'été", L"Daylight saving time"},
+    {L"Heure modifiée", L"Hour changed"},
+    {L"Heure non valide", L"Invalid hour"},
+    {L"heure", L"hour"},
+    {L"Impression", L"Print"},
+    {L"Incidence", L"Incidence"},
+    {L"Incrément", L"Increment"},
+    {L"j", L"d"},
+    {L"Jour modifié", L"Day changed"},
+    {L"Jour non valide", L"Invalid day"},
+    {L"jour", L"day"},
+    {L"Langage", L"Language"},
+    {L"Latitude modifiée", L"Latitude changed"},
+    {L"Longitude modifiée", L"Longitude changed"},
+    {L"Latitude non valide", L"Invalid latitude"},
+    {L"Mois modifié", L"Month changed"},
+    {L"Mois non valide", L"Invalid month"},
+    {L"mois", L"month"},
+    {L"Nature de panneau modifiée", L"Type of panel has changed"},
+    {L"Outils", L"Tools"},
+    {L"Ouvrir", L"Open"},
+    {L"Paramètres", L"Parameters"},
+    {L"par graduation", L"per graduation"},
+    {L"Pas d'erreur", L"It's Ok"},
+    {L"Pendage modifié", L"Dip changed"},
+    {L"Pendage non valide", L"Invalid dip"},
+    {L"Pendage", L"Dip"},
+    {L"Prévisualisation", L"Preview"},
+    {L"Puissance", L"Power"},
+    {L"Production sur la période", L"Yield over this period"},
+    {L"heliodynfrahlp", L"heliodynenghlp"},
+    {L"Quitter", L"Exit"},
+    {L"Rapport", L"Report"},
+    {L"Renomme", L"Rename"},
+    {L"Sans titre", L"untitled"},
+    {L"Sauve le fichier en cours", L"Save the current file"},
+    {L"Simulation panneaux photovoltaïques", L"Photovoltaic panels simulation"},
+    {L"Supprime", L"Delete"},
+    {L"Surface modifiée", L"Surface changed"},
+    {L"Surface non valide", L"Invalid surface"},
+    {L"Tous fichiers", L"All files"},
+    {L"u.a", L"a.u"},
+    {L"Type de panneaux : ", L"Type of panel : "},
+    {L"Valeur modifiée", L"Altered value"},
+    // A save that fails says so.
+    {L"Impossible d'enregistrer le fichier", L"Cannot save the file"},
+};
+
+const Dictionnaire_PV& dictionnaire()
+{
+    static const Dictionnaire_PV d;
+    return d;
+}
+
+} // namespace
+
+Dictionnaire_PV::Dictionnaire_PV()
+{
+    for (const Paire& p : paires)
+        entrees_.emplace(p.francais, std::map<std::int32_t, std::wstring>{{1, p.anglais}});
+}
+
+std::wstring Dictionnaire_PV::traduit(const std::wstring& texte) const
+{
+    const auto entree = entrees_.find(texte);
+    if (entree == entrees_.end() || langue_courante == 0)
+        return texte;
+    const auto langue = entree->second.find(langue_courante);
+    return langue == entree->second.end() ? texte : langue->second;
+}
+
+std::wstring Dictionnaire_PV::retraduit(const std::wstring& texte) const
+{
+    std::wstring resultat = texte;
+    for (const auto& [francais, traductions] : entrees_) {
+        if (francais == texte)
+            resultat = traduit(texte);
+        for (const auto& [langue, traduction] : traductions)
+            if (traduction == texte)
+                resultat = traduit(francais);
+    }
+    return resultat;
+}
+
+std::wstring traduit(const std::wstring& texte) { return dictionnaire().traduit(texte); }
+
+std::wstring retraduit(const std::wstring& texte) { return dictionnaire().retraduit(texte); }

@@ -1,0 +1,212 @@
+#include "core/date_pv.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct Sommes : ::testing::Test
+{
+    void SetUp() override { remet_site(); }
+    void TearDown() override { remet_site(); }
+    static void remet_site()
+    {
+        base_site_et_date::decalage = 0;
+        base_site_et_date::longitude = 0;
+        base_site_et_date::heure_ete = false;
+    }
+};
+
+void attend_date(const Date_PV& d, int minute, int heure, int jour, int mois, int annee)
+{
+    EXPECT_EQ(d.minute, minute);
+    EXPECT_EQ(d.heure, heure);
+    EXPECT_EQ(d.jour, jour);
+    EXPECT_EQ(d.mois, mois);
+    EXPECT_EQ(d.annee, annee);
+}
+
+struct CasSomme
+{
+    Date_PV a;
+    Date_duree_PV b;
+    bool soustraction;
+    Date_PV attendu;
+};
+
+} // namespace
+
+TEST_F(Sommes, RetenuesDuCalendrier)
+{
+    const CasSomme cas[] = {
+        // month ends and leap years, backwards
+        {{0, 0, 1, 3, 1}, {0, 0, 1, 0, 0}, true, {0, 0, 28, 2, 1}},
+        {{0, 0, 1, 3, 4}, {0, 0, 1, 0, 0}, true, {0, 0, 29, 2, 4}},
+        {{0, 0, 1, 1, 6}, {0, 1, 0, 0, 0}, true, {0, 23, 31, 12, 5}},
+        // year end forwards
+        {{0, 23, 31, 12, 5}, {0, 1, 0, 0, 0}, false, {0, 0, 1, 1, 6}},
+        {{0, 0, 15, 1, 3}, {0, 0, 28, 0, 0}, false, {0, 0, 12, 2, 3}},
+        {{0, 0, 15, 1, 3}, {0, 0, 0, 12, 0}, false, {0, 0, 15, 1, 4}},
+        // months keep the day number, with no correction
+        {{0, 0, 31, 1, 3}, {0, 0, 0, 1, 0}, false, {0, 0, 31, 2, 3}},
+        {{0, 0, 1, 1, 99}, {0, 0, 0, 0, 1}, false, {0, 0, 1, 1, 100}},
+        {{59, 23, 28, 2, 3}, {1, 0, 0, 0, 0}, false, {0, 0, 1, 3, 3}},
+        {{0, 0, 1, 1, 0}, {1, 0, 0, 0, 0}, true, {59, 23, 31, 12, -1}},
+    };
+    for (const CasSomme& c : cas) {
+        const Date_PV r = c.soustraction ? c.a - c.b : c.a + c.b;
+        SCOPED_TRACE(::testing::Message() << c.a.jour << "/" << c.a.mois << "/" << c.a.annee);
+        attend_date(r, c.attendu.minute, c.attendu.heure, c.attendu.jour, c.attendu.mois,
+                    c.attendu.annee);
+    }
+}
+
+TEST_F(Sommes, LeResultatGardeLesDrapeauxDuPremier)
+{
+    Date_PV a(0, 0, 1, 1, 3);
+    a.saisie_valide = false;
+    a.reserve = 7;
+    const Date_PV r = a + Date_duree_PV(0, 1, 0, 0, 0);
+    EXPECT_FALSE(r.saisie_valide);
+    EXPECT_TRUE(r.affichage_legal);
+    EXPECT_EQ(r.reserve, 0);
+    Date_duree_PV d(0, 2, 0, 0, 0);
+    d += Date_duree_PV(0, 3, 0, 0, 0);
+    EXPECT_EQ(d.heure, 5);
+    EXPECT_FALSE(d.affichage_legal);
+}
+
+TEST_F(Sommes, ValeursExtremesRestentDefinies)
+{
+    // A document may hold any 32-bit unit: the sums stay defined and the
+    // year holds at the ends of its range.
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    const Date_PV debut(0, 0, 1, 1, 20);
+    for (const Date_duree_PV& d :
+         {Date_duree_PV(max, 0, 0, 0, 0), Date_duree_PV(0, max, 0, 0, 0), Date_duree_PV(0, 0, max, 0, 0),
+          Date_duree_PV(0, 0, 0, max, 0), Date_duree_PV(0, 0, 0, 0, max), Date_duree_PV(min, 0, 0, 0, 0),
+          Date_duree_PV(0, min, 0, 0, 0), Date_duree_PV(0, 0, min, 0, 0), Date_duree_PV(0, 0, 0, min, 0),
+          Date_duree_PV(0, 0, 0, 0, min)}) {
+        const Date_PV plus = debut + d;
+        const Date_PV moins = debut - d;
+        EXPECT_GE(plus.mois, 1);
+        EXPECT_LE(plus.mois, 12);
+        EXPECT_GE(moins.heure, 0);
+        EXPECT_LT(moins.heure, 24);
+        (void)d.nb_heures();
+        (void)plus.nb_heures();
+        (void)moins.nb_heures();
+    }
+    EXPECT_EQ((Date_PV(0, 0, 1, 1, max) + Date_duree_PV(0, 0, 0, 0, 5)).annee, max);
+    EXPECT_EQ((Date_PV(0, 0, 1, 1, min) - Date_duree_PV(0, 0, 0, 0, 5)).annee, min);
+}
+
+TEST(Calendrier, LongueursEtHeures)
+{
+    const Date_PV commune(0, 0, 1, 1, 1), bissextile(0, 0, 1, 1, 4);
+    EXPECT_TRUE(Date_PV(0, 0, 1, 1, -4).bissextile());
+    EXPECT_FALSE(Date_PV(0, 0, 1, 1, -1).bissextile());
+    for (int m : {0, 13, -1, 2}) {
+        EXPECT_EQ(commune.longueur_mois(m), 28) << m;
+        EXPECT_EQ(bissextile.longueur_mois(m), 29) << m;
+    }
+    EXPECT_EQ(commune.longueur_mois(4), 30);
+    EXPECT_EQ(commune.longueur_mois(12), 31);
+
+    EXPECT_EQ(Date_PV().nb_heures(), 0.0);
+    EXPECT_EQ(Date_PV(0, 0, 23, 12, 0).nb_heures(), 8568.0);
+    EXPECT_EQ(Date_PV(0, 12, 4, 1, 14).nb_heures(), 442152000.0 / 3600);
+    EXPECT_EQ(Date_PV(30, 0, 1, 1, 0).nb_heures(), 0.5);
+    // 31 February counts as 3 March (2 March in a leap year).
+    EXPECT_EQ(Date_PV(0, 0, 31, 2, 3).nb_heures(), Date_PV(0, 0, 3, 3, 3).nb_heures());
+    EXPECT_EQ(Date_PV(0, 0, 31, 2, 4).nb_heures(), Date_PV(0, 0, 2, 3, 4).nb_heures());
+    // A duration: months counted from January with February of year 0.
+    EXPECT_EQ(Date_duree_PV(0, 5, 0, 0, 0).nb_heures(), 5.0);
+    EXPECT_EQ(Date_duree_PV(0, 0, 0, 2, 0).nb_heures(), 24.0 * 60);
+    EXPECT_EQ(Date_duree_PV(0, 0, 0, 12, 0).nb_heures(), 24.0 * 366);
+    EXPECT_EQ(Date_duree_PV(30, 0, 0, 0, 3).nb_heures(), 0.0);
+    // A copy of a duration is a date in every respect.
+    const Date_duree_PV d(0, 0, 3, 0, 0);
+    const Date_PV comme_date = d;
+    EXPECT_EQ(d.nb_heures(), 72.0);
+    EXPECT_EQ(comme_date.nb_heures(), 48.0);
+}
+
+TEST(Calendrier, Ordre)
+{
+    const Date_PV a(0, 10, 5, 3, 20), b(0, 11, 5, 3, 20), c(0, 0, 1, 1, 21);
+    EXPECT_TRUE(a < b);
+    EXPECT_TRUE(b < c);
+    EXPECT_TRUE(c > a);
+    EXPECT_TRUE(a <= a);
+    EXPECT_TRUE(a >= a);
+    EXPECT_FALSE(a > a);
+    Date_PV a2 = a;
+    a2.reserve = 3;
+    a2.saisie_valide = false;
+    EXPECT_TRUE(a == a2);
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(Date_PV(0, 0, 1, 1, -1) < Date_PV());
+}
+
+TEST(Calendrier, Validite)
+{
+    struct Cas
+    {
+        Date_PV d;
+        bool valide;
+    };
+    const Cas cas[] = {
+        {{60, 24, 1, 1, 0}, true},  {{61, 0, 1, 1, 0}, false}, {{0, 25, 1, 1, 0}, false},
+        {{-1, 0, 1, 1, 0}, false},  {{0, -1, 1, 1, 0}, false}, {{0, 0, 0, 1, 0}, false},
+        {{0, 0, 30, 2, 4}, false},  {{0, 0, 29, 2, 4}, true},  {{0, 0, 29, 2, 5}, false},
+        {{0, 0, 1, 13, 0}, false},  {{0, 0, 1, 0, 0}, false},  {{0, 0, 1, 1, -1}, false},
+        {{0, 0, 1, 1, 99}, true},   {{0, 0, 1, 1, 100}, false}, {{0, 0, 31, 2, 3}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.d.est_valide(), c.valide)
+            << c.d.minute << " " << c.d.heure << " " << c.d.jour << " " << c.d.mois << " " << c.d.annee;
+
+    EXPECT_FALSE(Date_duree_PV(0, 2, 1, 0, 0).duree_valide());
+    EXPECT_TRUE(Date_duree_PV(0, 0, -3, 0, 0).duree_valide());
+    EXPECT_TRUE(Date_duree_PV().duree_valide());
+    EXPECT_TRUE(Date_duree_PV(5, 0, 0, 0, 0).est_nulle());
+    EXPECT_TRUE(Date_duree_PV(0, 0, 0, 0, 5).est_nulle());
+    EXPECT_FALSE(Date_duree_PV(0, 0, 0, 1, 0).est_nulle());
+}
+
+TEST_F(Sommes, HeureLegale)
+{
+    base_site_et_date::heure_ete = true;
+    EXPECT_FALSE(Date_PV(0, 0, 27, 3, 20).heure_ete_active());
+    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_ete_active());
+    EXPECT_TRUE(Date_PV(0, 23, 26, 10, 20).heure_ete_active());
+    EXPECT_FALSE(Date_PV(0, 0, 27, 10, 20).heure_ete_active());
+    base_site_et_date::heure_ete = false;
+    EXPECT_FALSE(Date_PV(0, 12, 15, 6, 20).heure_ete_active());
+
+    base_site_et_date::heure_ete = true;
+    base_site_et_date::decalage = 1;
+    const Date_PV gmt(0, 10, 15, 6, 20);
+    EXPECT_EQ(gmt.ecart_legal().heure, 2);
+    const Date_PV legale = gmt.vers_heure_legale();
+    attend_date(legale, 0, 12, 15, 6, 20);
+    EXPECT_EQ(gmt.heure_legale(), 12);
+    EXPECT_EQ(gmt.jour_legal(), 15);
+    EXPECT_EQ(gmt.mois_legal(), 6);
+    EXPECT_EQ(gmt.annee_legale(), 20);
+    attend_date(legale.vers_heure_gmt(), 0, 10, 15, 6, 20);
+
+    // Around the change days the test is made on the value given.
+    base_site_et_date::decalage = 0;
+    attend_date(Date_PV(0, 23, 26, 10, 20).vers_heure_legale(), 0, 0, 27, 10, 20);
+    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_gmt(), 0, 0, 27, 10, 20);
+    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_gmt(), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_legale(), 0, 0, 27, 3, 20);
+
+    base_site_et_date::heure_ete = false;
+    base_site_et_date::decalage = -5;
+    attend_date(Date_PV(0, 2, 1, 1, 20).vers_heure_legale(), 0, 21, 31, 12, 19);
+}

@@ -1,0 +1,74 @@
+#include "settings/dictionnaire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Langue : ::testing::Test
+{
+    void TearDown() override { langue_courante = 0; }
+};
+
+} // namespace
+
+TEST_F(Langue, TraduitDansLesDeuxLangues)
+{
+    const struct
+    {
+        const wchar_t* texte;
+        const wchar_t* anglais;
+    } cas[] = {
+        {L"Ouvrir", L"Open"},
+        {L"Azimut", L"Azimut"}, // no entry: stays French
+        {L"Open", L"Open"},     // English given: unchanged
+        {L"Type de panneaux :", L"Type de panneaux :"},
+        {L"Type de panneaux : ", L"Type of panel : "},
+        {L"u.a", L"a.u"},
+        {L"Décalage horaire modifié", L"Hour gap changed"},
+        {L" Inactive", L" disabled"},
+        {L"heliodynfrahlp", L"heliodynenghlp"},
+        {L"DisclaimimageFra.png", L"DisclaimimageEng.png"},
+        {L"Fichier d'aide non trouvé\n", L"Help file not found\n"},
+        {L"Impossible d'enregistrer le fichier", L"Cannot save the file"},
+        {L"", L""},
+    };
+    for (const auto& c : cas) {
+        langue_courante = 0;
+        EXPECT_EQ(traduit(c.texte), c.texte);
+        langue_courante = 1;
+        EXPECT_EQ(traduit(c.texte), c.anglais);
+    }
+}
+
+TEST_F(Langue, RetraduitRameneLaLangueCourante)
+{
+    const struct
+    {
+        const wchar_t* texte;
+        const wchar_t* francais;
+        const wchar_t* anglais;
+    } cas[] = {
+        {L"Files", L"Fichiers", L"Files"},
+        {L"Fichiers", L"Fichiers", L"Files"},
+        {L"Incidence", L"Incidence", L"Incidence"},
+        {L"Photovoltaic panels simulation", L"Simulation panneaux photovoltaïques",
+         L"Photovoltaic panels simulation"},
+        {L" 45", L" 45", L" 45"},
+    };
+    for (const auto& c : cas) {
+        langue_courante = 0;
+        EXPECT_EQ(retraduit(c.texte), c.francais);
+        langue_courante = 1;
+        EXPECT_EQ(retraduit(c.texte), c.anglais);
+        // There and back gives the same text.
+        const std::wstring aller = retraduit(c.texte);
+        langue_courante = 0;
+        EXPECT_EQ(retraduit(aller), c.francais);
+    }
+}
+
+TEST(Dictionnaire, UneEntreeParTexteFrancais)
+{
+    // The 78 entries, and the one telling that a save failed.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 79u);
+}

@@ -1,0 +1,136 @@
+#include "core/date_pv.h"
+#include "core/panneau_pv.h"
+#include "settings/dictionnaire.h"
+#include "settings/erreur_pv.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct Saisies : ::testing::Test
+{
+    void TearDown() override
+    {
+        base_site_et_date::longitude = 0;
+        base_site_et_date::decalage = 0;
+        langue_courante = 0;
+    }
+};
+
+// Runs a setter; gives the refusal message, if any.
+std::optional<std::wstring> essaie(const std::function<void()>& saisie)
+{
+    try {
+        saisie();
+        return std::nullopt;
+    } catch (const Erreur_PV& e) {
+        return e.message;
+    }
+}
+
+struct CasBorne
+{
+    const char* nom;
+    std::function<void(Panneau_PV&, const std::wstring&)> saisit;
+    std::function<std::int32_t(const Panneau_PV&)> valeur;
+    std::int32_t mini;
+    std::int32_t maxi;
+    const wchar_t* message;
+};
+
+} // namespace
+
+TEST_F(Saisies, BornesDuPanneauEtDuSite)
+{
+    const CasBorne cas[] = {
+        {"azimut", &Panneau_PV::saisit_azimut, [](const Panneau_PV& p) { return p.azimut; }, 0, 360,
+         L"Azimut non valide"},
+        {"pendage", &Panneau_PV::saisit_pendage, [](const Panneau_PV& p) { return p.pendage; }, 0, 90,
+         L"Pendage non valide"},
+        {"latitude", &Panneau_PV::saisit_latitude, [](const Panneau_PV& p) { return p.latitude; }, -90, 90,
+         L"Latitude non valide"},
+        {"surface", &Panneau_PV::saisit_surface, [](const Panneau_PV& p) { return p.surface; }, 0, 10000,
+         L"Surface non valide"},
+        {"longitude", &Panneau_PV::saisit_longitude, [](const Panneau_PV&) { return base_site_et_date::longitude; },
+         -180, 180, L"Longitude non valide"},
+        {"decalage", &Panneau_PV::saisit_decalage, [](const Panneau_PV&) { return base_site_et_date::decalage; },
+         -12, 12, L"Décalage non valide"},
+    };
+    for (const CasBorne& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Panneau_PV p;
+        for (std::int32_t v : {c.mini, c.maxi}) {
+            EXPECT_FALSE(essaie([&] { c.saisit(p, std::to_wstring(v)); }));
+            EXPECT_EQ(c.valeur(p), v);
+            EXPECT_TRUE(p.saisie_valide);
+        }
+        for (std::int32_t v : {c.mini - 1, c.maxi + 1}) {
+            EXPECT_EQ(essaie([&] { c.saisit(p, std::to_wstring(v)); }), c.message);
+            EXPECT_EQ(c.valeur(p), c.maxi); // unchanged
+            EXPECT_TRUE(p.saisie_valide);   // a number, out of range
+        }
+        EXPECT_EQ(essaie([&] { c.saisit(p, L"12a"); }), c.message);
+        EXPECT_FALSE(p.saisie_valide);
+        EXPECT_EQ(c.valeur(p), c.maxi);
+    }
+}
+
+TEST_F(Saisies, MessagesEnAnglais)
+{
+    langue_courante = 1;
+    Panneau_PV p;
+    EXPECT_EQ(essaie([&] { p.saisit_latitude(L"95"); }), L"Invalid latitude");
+    EXPECT_EQ(essaie([&] { p.saisit_longitude(L"200"); }), L"Longitude non valide");
+    EXPECT_EQ(essaie([&] { p.saisit_decalage(L"13"); }), L"Invalid hour gap");
+    Date_PV d;
+    EXPECT_EQ(essaie([&] { d.saisit_annee(L"100"); }), L"Invalid year");
+}
+
+TEST_F(Saisies, DateDeDebut)
+{
+    Date_PV d(0, 10, 31, 4 - 3, 20); // 31 January
+    EXPECT_EQ(essaie([&] { d.saisit_heure(L"24"); }), L"Heure non valide");
+    EXPECT_FALSE(essaie([&] { d.saisit_heure(L"23"); }));
+    EXPECT_EQ(d.heure, 23);
+    // Leaving January for February lowers the day to the month's end.
+    EXPECT_FALSE(essaie([&] { d.saisit_mois(L"2"); }));
+    EXPECT_EQ(d.jour, 29); // year 20 is a leap year
+    EXPECT_FALSE(essaie([&] { d.saisit_annee(L"21"); }));
+    d.saisit_mois(L"4");
+    EXPECT_EQ(essaie([&] { d.saisit_jour(L"31"); }), L"Jour non valide");
+    EXPECT_FALSE(essaie([&] { d.saisit_jour(L"30"); }));
+    EXPECT_EQ(essaie([&] { d.saisit_jour(L"0"); }), L"Jour non valide");
+    EXPECT_EQ(essaie([&] { d.saisit_mois(L"13"); }), L"Mois non valide");
+    EXPECT_EQ(essaie([&] { d.saisit_annee(L"-1"); }), L"Année non valide");
+    EXPECT_FALSE(essaie([&] { d.saisit_annee(L"99"); }));
+    EXPECT_EQ(essaie([&] { d.saisit_annee(L""); }), L"Année non valide");
+    EXPECT_FALSE(d.saisie_valide);
+    EXPECT_EQ(d.annee, 99);
+}
+
+TEST_F(Saisies, UneDureeNeGardeQuUneUnite)
+{
+    Date_duree_PV d(7, 5, 0, 0, 0);
+    // Through the base class: the duration's rules apply.
+    Date_PV& vue = d;
+    vue.saisit_jour(L"3");
+    EXPECT_EQ(d.jour, 3);
+    EXPECT_EQ(d.heure, 0);
+    EXPECT_EQ(d.minute, 0);
+    vue.saisit_heure(L"24"); // 24 hours is a length
+    EXPECT_EQ(d.heure, 24);
+    EXPECT_EQ(d.jour, 0);
+    vue.saisit_mois(L"12");
+    EXPECT_EQ(d.mois, 12);
+    EXPECT_EQ(d.heure, 0);
+    EXPECT_EQ(essaie([&] { vue.saisit_jour(L"29"); }), L"Jour non valide");
+    EXPECT_EQ(essaie([&] { vue.saisit_heure(L"25"); }), L"Heure non valide");
+    EXPECT_EQ(essaie([&] { vue.saisit_mois(L"-1"); }), L"Mois non valide");
+    EXPECT_EQ(d.mois, 12); // refusals change nothing
+    EXPECT_TRUE(d.duree_valide());
+    vue.saisit_jour(L"0");
+    EXPECT_TRUE(d.est_nulle());
+}
