@@ -25,10 +25,12 @@ double acos_borne(double x)
     return std::acos(x);
 }
 
-double resout_kepler(double a, double b, double M, double e)
+namespace {
+
+// The bisection as it reads: f(a) carried along, one sine per halving.
+double bissection_directe(double a, double b, double M, double e)
 {
     auto f = [M, e](double E) { return E - M - std::sin(E) * e; };
-    // f(a) is carried along: when a moves, it moves to the middle just computed.
     double fa = f(a);
     while (!(b < 0 || b > DEUX_PI || fa == 0 || !(b > 1e-08))) {
         const double m = a + b * 0.5;
@@ -40,6 +42,64 @@ double resout_kepler(double a, double b, double M, double e)
         b = b * 0.5;
     }
     return a;
+}
+
+// Sines and cosines of the half widths met when bisecting [0, 2 pi].
+struct Demi_pas
+{
+    double s[64];
+    double c[64];
+    Demi_pas()
+    {
+        double b = DEUX_PI;
+        for (int k = 0; k < 64; ++k) {
+            s[k] = std::sin(b * 0.5);
+            c[k] = std::cos(b * 0.5);
+            b = b * 0.5;
+        }
+    }
+};
+
+// The same bisection, step for step, with the same result. Only the sign
+// of f decides each halving, and f(m) = (m - M) - sin(m) e: a sine carried
+// from the left end by the angle-sum formula, within 1e-11 of the true one,
+// tells that sign whenever f(m) is not within a hair of 0. Only then is the
+// exact sine needed, and f is worked out as above.
+double bissection_suivie(double M, double e)
+{
+    static const Demi_pas demi_pas;
+    const double marge = std::fabs(e) * 1e-11;
+    double a = 0, b = DEUX_PI;
+    double fa = 0 - M - std::sin(0.0) * e;
+    double sa = 0, ca = 1; // sine and cosine of a
+    for (int k = 0; !(fa == 0 || !(b > 1e-08)); ++k) {
+        const double m = a + b * 0.5;
+        const double sm = sa * demi_pas.c[k] + ca * demi_pas.s[k];
+        const double cm = ca * demi_pas.c[k] - sa * demi_pas.s[k];
+        const double approche = (m - M) - sm * e;
+        // Only the sign of fm matters from here on, and it is never 0 in
+        // this branch; 1 keeps the products below exact in sign.
+        const double fm = std::fabs(approche) > marge ? std::copysign(1.0, approche) : m - M - std::sin(m) * e;
+        if (!(fa * fm <= 0)) {
+            a = m;
+            fa = fm;
+            sa = sm;
+            ca = cm;
+        }
+        b = b * 0.5;
+    }
+    return a;
+}
+
+} // namespace
+
+double resout_kepler(double a, double b, double M, double e)
+{
+    // The program always bisects [0, 2 pi] with a finite anomaly and a
+    // small eccentricity: the quick walk gives the same result there.
+    if (a == 0 && b == DEUX_PI && std::isfinite(M) && std::fabs(e) < 1)
+        return bissection_suivie(M, e);
+    return bissection_directe(a, b, M, e);
 }
 
 double angle_sideral(double H)

@@ -1,7 +1,6 @@
 #include "core/soleil.h"
 
 #include "core/orbite.h"
-#include "core/vecteur_matrice.h"
 
 #include <cmath>
 
@@ -14,74 +13,52 @@ constexpr double REGULARISATION = 1e-06;
 constexpr double ECHELLE_ANALEMME = 100;
 constexpr double SEUIL_ATMOSPHERE = 20; // degrees of zenith angle
 
+const Tvecteur zenith_local{0, 0, 1};
+
+Tmatrice matrice_latitude(double phi)
+{
+    return Tmatrice(3, {std::sin(-phi), 0, -std::cos(-phi), 0, 1, 0, std::cos(-phi), 0, std::sin(-phi)});
+}
+
+Tmatrice matrice_rotation(double theta)
+{
+    return Tmatrice(3, {std::cos(theta), std::sin(theta), 0, -std::sin(theta), std::cos(theta), 0, 0, 0, 1});
+}
+
+const Tmatrice& matrice_obliquite()
+{
+    static const Tmatrice m(3, {COS_OBLIQUITE, 0, SIN_OBLIQUITE, 0, 1, 0, -SIN_OBLIQUITE, 0, COS_OBLIQUITE});
+    return m;
+}
+
 // Carries a vector of the site frame (x North, y East, z zenith) into the
 // orbit frame: latitude, then the Earth's rotation, then the obliquity.
 class Repere_site
 {
 public:
-    Repere_site(double phi, double theta)
-        : latitude_(3, {std::sin(-phi), 0, -std::cos(-phi), 0, 1, 0, std::cos(-phi), 0, std::sin(-phi)}),
-          rotation_(3, {std::cos(theta), std::sin(theta), 0, -std::sin(theta), std::cos(theta), 0, 0, 0, 1}),
-          obliquite_(3, {COS_OBLIQUITE, 0, SIN_OBLIQUITE, 0, 1, 0, -SIN_OBLIQUITE, 0, COS_OBLIQUITE})
-    {
-    }
+    Repere_site(const Tmatrice& latitude, double theta) : latitude_(latitude), rotation_(matrice_rotation(theta)) {}
 
     Tvecteur operator()(const Tvecteur& v) const
     {
-        return applique(obliquite_, applique(rotation_, applique(latitude_, v)));
+        return applique(matrice_obliquite(), applique(rotation_, applique(latitude_, v)));
     }
 
 private:
-    Tmatrice latitude_;
+    const Tmatrice& latitude_;
     Tmatrice rotation_;
-    Tmatrice obliquite_;
 };
 
-void mode_production(Mesure_PV& r, const Tvecteur& S, const Point_orbite& p, const Repere_site& R,
-                     const Tvecteur& N, const Tvecteur& Z, const Panneau_PV& panneau)
+struct Soleil_instant
 {
-    const Tvecteur Np = R(N);
-    const Tvecteur Zp = R(Z);
-    const double m = scalaire(S, Zp); // <= 0: the Sun is above the horizon
-    const double zenith = 180 - acos_borne(m) / PI * 180;
-    const double A = orbite_terre.demi_grand_axe();
-    const double k = std::pow(std::hypot(p.x / A, p.y / A), -2);
-    const double h = scalaire(S, Np); // < 0: the light reaches the front
-    const double L = facteur_atmospherique(zenith);
-    const double eta = panneau.rendement();
-    const double surface = panneau.surface;
+    Point_orbite terre; // metres, in the orbit frame
+    Tvecteur S;         // unit vector from the Sun toward the Earth: the light's direction
+};
 
-    r.fixe_incidence(m <= 0 && h < 0 ? acos_borne(-h) / PI * 180 : -1);
-
-    double P = 0;
-    if (m <= 0) {
-        P = k * h * surface * eta * IRRADIANCE / L;
-        P = P < 0 ? -P : 0;
-    }
-    r.fixe_puissance(P);
-}
-
-void mode_analemme(Mesure_PV& r, const Tvecteur& S, const Repere_site& R, const Tvecteur& N,
-                   const Tvecteur& Z, const Panneau_PV& panneau)
+Soleil_instant soleil(double t)
 {
-    Tvecteur U{0, 1, 0};
-    Tvecteur V{1, 0, 0};
-    if (panneau.pendage != 0) {
-        U = vectoriel(N, Z);
-        U = divise(U, norme(U) + REGULARISATION);
-        V = vectoriel(U, N);
-        V = divise(V, norme(V) + REGULARISATION);
-    }
-    const Tvecteur Up = R(U);
-    const Tvecteur Vp = R(V);
-    const Tvecteur Np = R(N);
-    const double d = std::cos(scalaire(S, Np)) + REGULARISATION;
-    const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, S)), d);
-    const double l = scalaire(S, R(Z));
-    const double h = scalaire(S, Np);
-    const bool vu = l <= 0 && h < 0;
-    r.fixe_incidence(vu ? scalaire(G, Up) * ECHELLE_ANALEMME : 0);
-    r.fixe_puissance(vu ? scalaire(G, Vp) * ECHELLE_ANALEMME : 0);
+    const Point_orbite p = orbite_terre.position(t);
+    const double r = std::hypot(p.x, p.y);
+    return {p, Tvecteur{p.x / r, p.y / r, 0}};
 }
 
 } // namespace
@@ -94,27 +71,61 @@ double facteur_atmospherique(double z)
     return u * (-0.0182857) + u * 0.0004857 * u + 1.4;
 }
 
-Mesure_PV calcule_instant(const Date_PV& date, const Panneau_PV& panneau, bool mode)
+Panneau_prepare::Panneau_prepare(const Panneau_PV& panneau)
+    : panneau_(panneau), latitude_(matrice_latitude(deg_vers_rad(panneau.latitude)))
 {
-    const double H = date.nb_heures();
-    const double t = H * 3600;
-    const Point_orbite p = orbite_terre.position(t);
-    const double r = std::hypot(p.x, p.y);
-    const Tvecteur S{p.x / r, p.y / r, 0}; // the direction the sunlight travels
-
-    const double phi = deg_vers_rad(panneau.latitude);
     const double alpha = deg_vers_rad(panneau.azimut);
     const double beta = deg_vers_rad(panneau.pendage);
+    normale_ = Tvecteur{std::cos(alpha) * std::sin(beta), std::sin(beta) * std::sin(alpha), std::cos(beta)};
+    if (panneau.pendage != 0) {
+        est_ = vectoriel(normale_, zenith_local);
+        est_ = divise(est_, norme(est_) + REGULARISATION);
+        pente_ = vectoriel(est_, normale_);
+        pente_ = divise(pente_, norme(pente_) + REGULARISATION);
+    } else {
+        est_ = Tvecteur{0, 1, 0};
+        pente_ = Tvecteur{1, 0, 0};
+    }
+}
+
+Mesure_PV Panneau_prepare::calcule(const Date_PV& date, bool mode) const
+{
+    const double H = date.nb_heures();
+    const Soleil_instant s = soleil(H * 3600);
     const double theta = (angle_sideral(H) - base_site_et_date::longitude) / 180 * PI;
+    const Repere_site R(latitude_, theta);
+    const Tvecteur Np = R(normale_);
+    const double m = scalaire(s.S, R(zenith_local)); // <= 0: the Sun is above the horizon
+    const double h = scalaire(s.S, Np);               // < 0: the light reaches the front
 
-    const Tvecteur Z{0, 0, 1};
-    const Tvecteur N{std::cos(alpha) * std::sin(beta), std::sin(beta) * std::sin(alpha), std::cos(beta)};
-    const Repere_site R(phi, theta);
+    Mesure_PV r;
+    if (!mode) {
+        // The direction toward the Sun in the panel's plane, along its two axes.
+        const double d = std::cos(h) + REGULARISATION;
+        const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, s.S)), d);
+        const bool vu = m <= 0 && h < 0;
+        r.fixe_incidence(vu ? scalaire(G, R(est_)) * ECHELLE_ANALEMME : 0);
+        r.fixe_puissance(vu ? scalaire(G, R(pente_)) * ECHELLE_ANALEMME : 0);
+        return r;
+    }
 
-    Mesure_PV resultat;
-    if (mode)
-        mode_production(resultat, S, p, R, N, Z, panneau);
-    else
-        mode_analemme(resultat, S, R, N, Z, panneau);
-    return resultat;
+    const double zenith = 180 - acos_borne(m) / PI * 180;
+    const double A = orbite_terre.demi_grand_axe();
+    const double k = std::pow(std::hypot(s.terre.x / A, s.terre.y / A), -2);
+    const double L = facteur_atmospherique(zenith);
+    const double surface = panneau_.surface;
+
+    r.fixe_incidence(m <= 0 && h < 0 ? acos_borne(-h) / PI * 180 : -1);
+    double P = 0;
+    if (m <= 0) {
+        P = k * h * surface * panneau_.rendement() * IRRADIANCE / L;
+        P = P < 0 ? -P : 0;
+    }
+    r.fixe_puissance(P);
+    return r;
+}
+
+Mesure_PV calcule_instant(const Date_PV& date, const Panneau_PV& panneau, bool mode)
+{
+    return Panneau_prepare(panneau).calcule(date, mode);
 }

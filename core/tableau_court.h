@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 template <std::size_t N>
@@ -13,7 +14,17 @@ class TableauCourt
 {
 public:
     TableauCourt() = default;
-    explicit TableauCourt(std::size_t taille) { redimensionne(taille); }
+    explicit TableauCourt(std::size_t taille)
+    {
+        if (taille <= N)
+            taille_ = taille; // the inline values are already 0
+        else
+            redimensionne(taille);
+    }
+    TableauCourt(std::initializer_list<double> valeurs) : TableauCourt(valeurs.size())
+    {
+        std::copy(valeurs.begin(), valeurs.end(), data());
+    }
 
     std::size_t size() const { return taille_; }
     bool empty() const { return taille_ == 0; }

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-Tvecteur::Tvecteur(std::initializer_list<double> valeurs)
-{
-    for (double x : valeurs)
-        push_back(x);
-}
-
 Tmatrice::Tmatrice(std::uint32_t n, std::initializer_list<double> valeurs)
     : lignes_(std::size_t(n) * n), rang_(n)
 {
@@ -87,9 +81,11 @@ Tvecteur applique(const Tmatrice& m, const Tvecteur& v)
     const std::uint32_t n = m.rang();
     const std::size_t lus = std::min<std::size_t>(n, v.size());
     Tvecteur r(n);
+    double* rj = r.data();
+    const double* vi = v.data();
     for (std::uint32_t j = 0; j < n; ++j)
         for (std::uint32_t i = 0; i < lus; ++i)
-            r[j] += m(i, j) * v[i];
+            rj[j] += m(i, j) * vi[i];
     return r;
 }
 

@@ -20,7 +20,7 @@ class Tvecteur : public TableauCourt<3>
 public:
     Tvecteur() = default;
     explicit Tvecteur(std::size_t dimension) : TableauCourt<3>(dimension) {}
-    Tvecteur(std::initializer_list<double> valeurs);
+    Tvecteur(std::initializer_list<double> valeurs) : TableauCourt<3>(valeurs) {}
 };
 
 class Tmatrice

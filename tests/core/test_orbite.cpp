@@ -72,3 +72,42 @@ TEST(Orbite, ReferenceSurLAxeX)
     EXPECT_GT(p.x, 0);
     EXPECT_NEAR(std::atan2(p.y, p.x) * 180 / PI, -0.204, 0.001);
 }
+
+namespace {
+
+// The bisection exactly as it reads, one sine per point, as the oracle
+// for the quick walk.
+double kepler_a_la_lettre(double a, double b, double M, double e)
+{
+    for (;;) {
+        const double fa = a - M - std::sin(a) * e;
+        if (b < 0 || b > DEUX_PI || fa == 0 || b <= 1e-08)
+            return a;
+        const double m = a + b * 0.5;
+        const double fm = m - M - std::sin(m) * e;
+        if (!(fa * fm <= 0))
+            a = m;
+        b = b * 0.5;
+    }
+}
+
+} // namespace
+
+TEST(Kepler, LaMarcheRapideDonneExactementLaBissection)
+{
+    const double e = orbite_terre.excentricite();
+    int differents = 0;
+    for (int i = 0; i <= 200000; ++i) {
+        const double M = DEUX_PI * i / 200000.0;
+        differents += resout_kepler(0, DEUX_PI, M, e) != kepler_a_la_lettre(0, DEUX_PI, M, e);
+    }
+    // Roots that land on or right beside a bisection point, and other eccentricities.
+    for (double E : {0.5, 1.0, PI, 4.0}) {
+        for (double ex : {e, 0.0, 0.5, -0.3, 0.99}) {
+            const double M = E - std::sin(E) * ex;
+            for (double dM : {0.0, 1e-15, -1e-15, 1e-12, 3e-9})
+                differents += resout_kepler(0, DEUX_PI, M + dM, ex) != kepler_a_la_lettre(0, DEUX_PI, M + dM, ex);
+        }
+    }
+    EXPECT_EQ(differents, 0);
+}
