@@ -1,0 +1,67 @@
+// The window's own commands: paint, resize, close, About, help, disclaimer, language.
+
+#include "app/apropos.h"
+#include "app/main_frame.h"
+#include "settings/dictionnaire.h"
+
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/imagpng.h>
+#include <wx/splash.h>
+
+void MainFrame::peint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    met_a_jour();
+}
+
+void MainFrame::redimensionne(wxSizeEvent&)
+{
+    // Not passed on: the next paint places the controls for the new size.
+    placement_a_refaire = true;
+}
+
+void MainFrame::ferme(wxCloseEvent&)
+{
+    // Nothing is asked and nothing is vetoed.
+    Destroy();
+}
+
+void MainFrame::quitte(wxCommandEvent&)
+{
+    wxCloseEvent fermeture;
+    ferme(fermeture);
+}
+
+void MainFrame::montre_apropos(wxCommandEvent&) { apropos->Show(true); }
+
+void MainFrame::montre_aide(wxCommandEvent&)
+{
+    aide->DisplayContents();
+    aide->Display(wxString(traduit(L"heliodynfrahlp")));
+}
+
+void MainFrame::montre_avertissement(wxCommandEvent&)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString chemin = wxString(dossier_aide) + "/" + wxString(traduit(L"DisclaimimageFra.png"));
+    wxBitmap image;
+    if (wxFileName::FileExists(chemin) && image.LoadFile(chemin, wxBITMAP_TYPE_PNG) && image.IsOk()) {
+        new wxSplashScreen(image, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr, wxID_ANY,
+                           wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxSTAY_ON_TOP);
+    }
+    wxYield();
+}
+
+void MainFrame::change_langue(std::int32_t langue)
+{
+    langue_courante = langue;
+    a_mettre_a_jour = true;
+    Refresh();
+}
+
+void MainFrame::choisit_francais(wxCommandEvent&) { change_langue(0); }
+
+void MainFrame::choisit_anglais(wxCommandEvent&) { change_langue(1); }

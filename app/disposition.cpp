@@ -1,0 +1,19 @@
+#include "app/disposition.h"
+
+#include <cmath>
+
+wxPoint position_relative(const wxPoint& milliemes, const wxSize& client)
+{
+    const double x = double(client.x) * milliemes.x / 1000.0;
+    const double y = double(client.y) * milliemes.y / 1000.0;
+    return wxPoint(static_cast<int>(std::trunc(x)), static_cast<int>(std::trunc(y)));
+}
+
+wxSize taille_relative(const wxSize& milliemes, const wxSize& client)
+{
+    // The scale factors are kept in single precision, as the layout was drawn with.
+    const float facteur_w = static_cast<float>(client.x / 1000.0);
+    const float facteur_h = static_cast<float>(client.y / 1000.0);
+    return wxSize(static_cast<int>(std::lround(facteur_w * milliemes.x)),
+                  static_cast<int>(std::lround(milliemes.y * facteur_h)));
+}

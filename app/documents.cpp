@@ -1,0 +1,88 @@
+// The document commands of the window: open, save, save as, and the
+// default document opened (or created) at start.
+
+#include "app/main_frame.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_fichier.h"
+
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+
+namespace {
+
+// File names go to the system in its own encoding.
+std::filesystem::path chemin_systeme(const std::wstring& chemin)
+{
+    return std::filesystem::path(std::string(wxString(chemin).fn_str()));
+}
+
+wxString filtre_documents()
+{
+    return wxString(traduit(L"Fichiers")) + "(*.hdyn)|*.hdyn|" + wxString(traduit(L"Tous fichiers")) + "(*.*)|*.*";
+}
+
+} // namespace
+
+std::wstring MainFrame::chemin_document() const { return dossier_documents + L"/" + nom_fichier; }
+
+void MainFrame::selectionne_nature()
+{
+    const std::int32_t nature = document_courant.panneau.nature;
+    // A document may hold a kind outside the list: then none is selected.
+    const bool connue = nature >= 0 && unsigned(nature) < choix_nature->GetCount();
+    choix_nature->SetSelection(connue ? nature : wxNOT_FOUND);
+}
+
+bool MainFrame::charge_document(const std::wstring& chemin)
+{
+    const Resultat_chargement r = ::charge_document(chemin_systeme(chemin), nom_fichier);
+    if (r.accepte)
+        selectionne_nature();
+    signale(r.message);
+    return r.accepte;
+}
+
+void MainFrame::enregistre_document(wxCommandEvent&)
+{
+    if (!::enregistre_document(chemin_systeme(chemin_document())))
+        signale(traduit(L"Impossible d'enregistrer le fichier"));
+    Refresh();
+}
+
+void MainFrame::ouvre_document(wxCommandEvent&)
+{
+    wxFileDialog dialogue(this, wxString(traduit(L"Ouvrir")), wxString(dossier_documents), wxString(),
+                          filtre_documents(), wxFD_OPEN);
+    dialogue.Centre();
+    if (dialogue.ShowModal() != wxID_OK)
+        return;
+    // The names change before the file is read, and stay changed if it is refused.
+    dossier_documents = dialogue.GetDirectory().ToStdWstring();
+    nom_fichier = dialogue.GetFilename().ToStdWstring();
+    charge_document(chemin_document());
+}
+
+void MainFrame::enregistre_document_sous(wxCommandEvent& evenement)
+{
+    wxFileDialog dialogue(this, wxString(traduit(L"Enregistrer sous...")), wxString(dossier_documents),
+                          wxString(traduit(L"Sans titre")) + ".hdyn", filtre_documents(),
+                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialogue.Centre();
+    if (dialogue.ShowModal() == wxID_OK) {
+        dossier_documents = dialogue.GetDirectory().ToStdWstring();
+        nom_fichier = dialogue.GetFilename().ToStdWstring();
+        enregistre_document(evenement);
+    }
+    Refresh();
+}
+
+void MainFrame::charge_document_par_defaut()
+{
+    if (charge_document(chemin_document()))
+        return;
+    // Missing or refused: the settings in memory, from year 14, become the default document.
+    document_courant.debut.saisit_annee(L"14");
+    wxCommandEvent vide;
+    enregistre_document(vide);
+    charge_document(chemin_document());
+}

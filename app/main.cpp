@@ -1,0 +1,23 @@
+// The program's entry: the toolkit creates the application, which opens the main window.
+
+#include "app/main_frame.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+class ProjetdeBaseApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        // The data directory follows this name, not the executable's.
+        SetAppName("simpv");
+        // The toolkit's messages go to standard error, never to a modal box.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        auto* fenetre = new MainFrame;
+        fenetre->Show(true);
+        return true;
+    }
+};
+
+wxIMPLEMENT_APP(ProjetdeBaseApp);

@@ -1,0 +1,139 @@
+#pragma once
+// The program's only main window: the fields of every setting on the left,
+// the parameter summary and the production graph on the right, a menu bar
+// and a toolbar above. Handlers change data and ask for a repaint; the
+// paint runs the update pass, which alone writes into the controls.
+
+#include "core/date_pv.h"
+
+#include <wx/frame.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class APropos;
+class Tgraphique;
+class wxCheckBox;
+class wxComboBox;
+class wxHtmlHelpController;
+class wxPrintData;
+class wxStaticText;
+class wxTextCtrl;
+
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // State flags, tying the handlers to the update pass.
+    bool fenetre_prete = false;         // construction finished
+    bool a_mettre_a_jour = true;        // the next paint rebuilds every text
+    bool placement_a_refaire = true;    // the next paint places every control
+    bool calcul_en_cours = false;       // a chart command is writing the summary
+    bool mise_a_jour_en_cours = false;  // the update pass is running
+
+    std::wstring message_courant;
+    wxHtmlHelpController* aide = nullptr;
+    Tgraphique* graphique = nullptr;
+    wxTextCtrl* zone_resultats = nullptr;
+
+    wxTextCtrl* champ_azimut = nullptr;
+    wxStaticText* etiquette_azimut = nullptr;
+    wxTextCtrl* champ_latitude = nullptr;
+    wxStaticText* etiquette_latitude = nullptr;
+    wxTextCtrl* champ_longitude = nullptr;
+    wxStaticText* etiquette_longitude = nullptr;
+    wxTextCtrl* champ_decalage = nullptr;
+    wxStaticText* etiquette_decalage = nullptr;
+    wxTextCtrl* champ_pendage = nullptr;
+    wxStaticText* etiquette_pendage = nullptr;
+    wxTextCtrl* champ_surface = nullptr;
+    wxStaticText* etiquette_surface = nullptr;
+    wxStaticText* etiquette_h = nullptr;
+    wxStaticText* etiquette_j = nullptr;
+    wxStaticText* etiquette_m = nullptr;
+    wxStaticText* etiquette_annee = nullptr;
+    wxTextCtrl* champ_annee = nullptr;
+    wxTextCtrl* champ_debut_heure = nullptr;
+    wxTextCtrl* champ_debut_jour = nullptr;
+    wxTextCtrl* champ_debut_mois = nullptr;
+    wxStaticText* etiquette_debut = nullptr;
+    wxTextCtrl* champ_duree_heure = nullptr;
+    wxTextCtrl* champ_duree_jour = nullptr;
+    wxTextCtrl* champ_duree_mois = nullptr;
+    wxStaticText* etiquette_duree = nullptr;
+    wxTextCtrl* champ_increment_heure = nullptr;
+    wxTextCtrl* champ_increment_jour = nullptr;
+    wxTextCtrl* champ_increment_mois = nullptr;
+    wxStaticText* etiquette_increment = nullptr;
+    wxComboBox* choix_nature = nullptr;
+    wxCheckBox* case_heure_ete = nullptr;
+
+    std::wstring nom_fichier;
+    wxPrintData* donnees_impression = nullptr;
+    std::map<std::int32_t, std::wstring> natures;
+    std::wstring dossier_donnees;
+    std::wstring dossier_aide;
+    std::wstring dossier_documents;
+    APropos* apropos = nullptr;
+
+    // Placement in thousandths of the current client area.
+    wxPoint position_relative(const wxPoint& milliemes) const;
+    wxSize taille_relative(const wxSize& milliemes) const;
+    void place_relatif(const wxPoint& position, const wxSize& taille, wxWindow* enfant);
+    void place_controles();
+
+    // The update pass and its writers.
+    void met_a_jour();
+    void ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& texte);
+    void ecrit_resume(const std::wstring& message);
+    void ecrit_ligne_date(const std::wstring& texte, const Date_PV& date);
+
+    // Handlers of the window itself.
+    void peint(wxPaintEvent& evenement);
+    void redimensionne(wxSizeEvent& evenement);
+    void ferme(wxCloseEvent& evenement);
+    void quitte(wxCommandEvent& evenement);
+    void montre_apropos(wxCommandEvent& evenement);
+    void montre_aide(wxCommandEvent& evenement);
+    void montre_avertissement(wxCommandEvent& evenement);
+    void choisit_francais(wxCommandEvent& evenement);
+    void choisit_anglais(wxCommandEvent& evenement);
+
+    // The fields' change handlers: dates, durations, site and panel.
+    void change_champ_date(wxCommandEvent& evenement);
+    void change_champ_site(wxCommandEvent& evenement);
+    void change_champ_decalage(wxCommandEvent& evenement);
+    void change_heure_ete(wxCommandEvent& evenement);
+    void change_nature(wxCommandEvent& evenement);
+
+    // The chart commands and the report preview.
+    void calcule_production(wxCommandEvent& evenement);
+    void calcule_analemme(wxCommandEvent& evenement);
+    void previsualise_rapport(wxCommandEvent& evenement);
+
+    // Documents.
+    std::wstring chemin_document() const;
+    bool charge_document(const std::wstring& chemin);
+    void ouvre_document(wxCommandEvent& evenement);
+    void enregistre_document(wxCommandEvent& evenement);
+    void enregistre_document_sous(wxCommandEvent& evenement);
+
+private:
+    void cree_aide();
+    void cree_menus();
+    void cree_barre_outils();
+    void cree_champs();
+    void cree_choix();
+    void traduit_menus_et_outils();
+    void ecrit_champs();
+    void change_langue(std::int32_t langue);
+    void charge_document_par_defaut();
+    bool champs_a_l_ecoute() const;
+    void selectionne_nature();
+    void signale(const std::wstring& message);
+
+    wxDECLARE_EVENT_TABLE();
+};

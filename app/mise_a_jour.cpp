@@ -1,0 +1,145 @@
+// The update pass: the only place that writes texts, values and positions
+// into the main window's controls.
+
+#include "app/identifiants.h"
+#include "app/main_frame.h"
+#include "app/retraduction.h"
+#include "app/textes.h"
+#include "charts/graphique.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/wupdlock.h>
+
+#include <optional>
+
+namespace {
+
+wxString tr(const wchar_t* texte) { return wxString(traduit(texte)); }
+
+} // namespace
+
+void MainFrame::met_a_jour()
+{
+    if (mise_a_jour_en_cours)
+        return;
+    mise_a_jour_en_cours = true;
+    if (fenetre_prete) {
+        // Frozen only while there is something to rewrite: thawing repaints
+        // the window, and that paint must find nothing left to do.
+        std::optional<wxWindowUpdateLocker> gel;
+        if (a_mettre_a_jour || placement_a_refaire)
+            gel.emplace(this);
+        if (a_mettre_a_jour) {
+            a_mettre_a_jour = false;
+            retraduit_fenetres(this);
+            traduit_menus_et_outils();
+            const Textes_axe_x x = textes_axe_x(document_courant.increment, graphique->axe_x.pas);
+            graphique->axe_x.titre = x.titre;
+            graphique->axe_x.unite = x.unite;
+            graphique->axe_x.pas = x.pas;
+            graphique->axe_y.titre = traduit(L"Puissance");
+            graphique->axe_y.unite = traduit(L"u.a");
+            graphique->Refresh();
+            selectionne_nature();
+            if (!calcul_en_cours)
+                ecrit_resume(std::wstring(message_courant));
+            champ_decalage->SetToolTip(tr(L"Décalage horaire entre l'heure GMT et l'heure légale (en heures)"));
+            ecrit_champs();
+            case_heure_ete->SetValue(base_site_et_date::heure_ete);
+        }
+        if (placement_a_refaire) {
+            placement_a_refaire = false;
+            place_controles();
+        }
+        zone_resultats->Refresh();
+    }
+    mise_a_jour_en_cours = false;
+}
+
+void MainFrame::traduit_menus_et_outils()
+{
+    wxMenuBar* menus = GetMenuBar();
+    for (std::size_t i = 0; i < menus->GetMenuCount(); ++i)
+        menus->SetMenuLabel(i, wxString(retraduit(menus->GetMenuLabel(i).ToStdWstring())));
+    const std::pair<wxWindowID, const wchar_t*> articles[] = {
+        {ID_ENREGISTRER_SOUS, L"Enregistrer sous..."}, {ID_OUVRIR, L"Ouvrir"},
+        {ID_ENREGISTRER, L"Enregistrer"},              {ID_QUITTER, L"Quitter"},
+        {ID_RAPPORT, L"Rapport"},                      {ID_IMPRESSION, L"Impression"},
+        {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"A propos"},
+        {ID_AIDE, L"Aide"},
+    };
+    for (const auto& [id, texte] : articles)
+        menus->SetLabel(id, tr(texte));
+    menus->SetLabel(ID_FRANCAIS, L"Français");
+    menus->SetLabel(ID_ENGLISH, L"English");
+    menus->Check(ID_FRANCAIS, langue_courante == 0);
+    menus->Check(ID_ENGLISH, langue_courante != 0);
+
+    wxToolBar* outils = GetToolBar();
+    outils->ToggleTool(langue_courante == 0 ? ID_FRANCAIS : ID_ENGLISH, true);
+    const std::pair<wxWindowID, const wchar_t*> bulles[] = {
+        {ID_OUVRIR, L"Ouvrir"},   {ID_ENREGISTRER, L"Sauve le fichier en cours"},
+        {ID_IMPRESSION, L"Impression"}, {ID_RAPPORT, L"Affiche le rapport"},
+        {ID_AIDE, L"Aide"},       {ID_QUITTER, L"Quitter"},
+    };
+    for (const auto& [id, texte] : bulles)
+        outils->SetToolShortHelp(id, tr(texte));
+    menus->Refresh();
+    outils->Refresh();
+}
+
+void MainFrame::ecrit_champs()
+{
+    const Date_PV debut = document_courant.debut.vers_heure_legale();
+    const bool debut_lu = debut.saisie_valide;
+    ecrit_champ(champ_debut_heure, debut_lu, texte_champ(debut.donne_heure()));
+    ecrit_champ(champ_debut_jour, debut_lu, texte_champ(debut.donne_jour()));
+    ecrit_champ(champ_debut_mois, debut_lu, texte_champ(debut.donne_mois()));
+    ecrit_champ(champ_annee, debut_lu, texte_champ(debut.annee));
+
+    const Date_duree_PV duree = document_courant.duree;
+    ecrit_champ(champ_duree_heure, duree.saisie_valide, texte_champ(duree.donne_heure()));
+    ecrit_champ(champ_duree_jour, duree.saisie_valide, texte_champ(duree.donne_jour()));
+    ecrit_champ(champ_duree_mois, duree.saisie_valide, texte_champ(duree.donne_mois()));
+
+    const Date_duree_PV increment = document_courant.increment;
+    ecrit_champ(champ_increment_heure, increment.saisie_valide, texte_champ(increment.donne_heure()));
+    ecrit_champ(champ_increment_jour, increment.saisie_valide, texte_champ(increment.donne_jour()));
+    ecrit_champ(champ_increment_mois, increment.saisie_valide, texte_champ(increment.donne_mois()));
+
+    const Panneau_PV& p = document_courant.panneau;
+    ecrit_champ(champ_azimut, p.saisie_valide, texte_champ(p.azimut));
+    ecrit_champ(champ_pendage, p.saisie_valide, texte_champ(p.pendage));
+    ecrit_champ(champ_longitude, p.saisie_valide, texte_champ(base_site_et_date::longitude));
+    ecrit_champ(champ_latitude, p.saisie_valide, texte_champ(p.latitude));
+    ecrit_champ(champ_decalage, p.saisie_valide, texte_champ(base_site_et_date::decalage));
+    ecrit_champ(champ_surface, p.saisie_valide, texte_champ(p.surface));
+}
+
+void MainFrame::ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& texte)
+{
+    if (accepte) {
+        champ->Clear();
+        champ->AppendText(texte);
+    } else {
+        // What the user typed stays; only the caret goes to its end.
+        champ->SetInsertionPointEnd();
+    }
+}
+
+void MainFrame::ecrit_resume(const std::wstring& message)
+{
+    zone_resultats->ChangeValue(
+        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring())));
+}
+
+void MainFrame::ecrit_ligne_date(const std::wstring& texte, const Date_PV& date)
+{
+    zone_resultats->AppendText(wxString(ligne_date(texte, date)));
+}

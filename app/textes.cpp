@@ -1,0 +1,84 @@
+#include "app/textes.h"
+
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <cmath>
+#include <cwchar>
+
+std::wstring formate(const wchar_t* format, long long valeur)
+{
+    wchar_t tampon[64];
+    const int n = std::swprintf(tampon, 64, format, valeur);
+    return n < 0 ? std::wstring() : std::wstring(tampon, std::size_t(n));
+}
+
+std::wstring formate_reel(const wchar_t* format, double valeur)
+{
+    // Wide enough for any double in %f.
+    wchar_t tampon[512];
+    const int n = std::swprintf(tampon, 512, format, valeur);
+    return n < 0 ? std::wstring() : std::wstring(tampon, std::size_t(n));
+}
+
+std::wstring texte_tronque(double valeur)
+{
+    const double tronque = std::trunc(valeur);
+    return formate_reel(L"%2.0f", tronque == 0 ? 0.0 : tronque);
+}
+
+std::wstring texte_champ(std::int32_t valeur) { return formate(L" %2lld", valeur); }
+
+std::wstring ligne_date(const std::wstring& texte, const Date_PV& date)
+{
+    std::wstring ligne = traduit(texte) + L"\t";
+    ligne += L"h" + texte_champ(date.donne_heure()) + L"\t";
+    ligne += traduit(L"j") + texte_champ(date.donne_jour()) + L"\t";
+    ligne += L"m" + texte_champ(date.donne_mois());
+    if (date.annee > 0)
+        ligne += L"\t" + traduit(L"a") + texte_champ(date.annee);
+    return ligne + L"\n";
+}
+
+std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
+                          const std::wstring& nature)
+{
+    const Panneau_PV& p = document.panneau;
+    std::wstring resume = traduit(message) + L"\n";
+    resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale());
+    resume += ligne_date(L"Durée de mesure", document.duree);
+    resume += ligne_date(L"Incrément", document.increment);
+    resume += traduit(L"Type de panneaux : ") + nature + L"\n";
+    const std::pair<const wchar_t*, std::int32_t> valeurs[] = {
+        {L"Azimut", p.azimut},
+        {L"Pendage", p.pendage},
+        {L"Latitude", p.latitude},
+        {L"Longitude", base_site_et_date::longitude},
+        {L"Surface", p.surface},
+        {L"Décalage", base_site_et_date::decalage},
+    };
+    for (const auto& [nom, valeur] : valeurs)
+        resume += traduit(nom) + texte_champ(valeur) + L"\t";
+    resume += L"\n" + traduit(L"Heure d'été");
+    resume += traduit(base_site_et_date::heure_ete ? L" active" : L" Inactive") + L"\n";
+    return resume;
+}
+
+Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas)
+{
+    Textes_axe_x t;
+    std::wstring w = traduit(L"mois");
+    if (increment.heure > 0)
+        w = traduit(L"heure");
+    if (increment.jour > 0)
+        w = traduit(L"jour");
+    if (w != L"mois")
+        w += L"s ";
+    t.titre = w;
+    t.pas = pas <= 0 ? 1 : pas;
+    // 64 bits: a document may hold any unit.
+    const long long par_graduation =
+        (static_cast<long long>(increment.heure) + increment.jour + increment.mois) * t.pas;
+    t.unite = formate(L"%5lld ", par_graduation) + traduit(L"par graduation");
+    return t;
+}

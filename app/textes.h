@@ -1,0 +1,40 @@
+#pragma once
+// The texts the main window writes: field values, the lines of dates and the
+// parameter summary, and the axis texts of the production graph. Plain
+// functions, so that every text can be checked without a window.
+
+#include "core/date_pv.h"
+
+#include <cstdint>
+#include <string>
+
+class Document_PV;
+
+// printf-style formatting of one number into a wide text.
+std::wstring formate(const wchar_t* format, long long valeur);
+std::wstring formate_reel(const wchar_t* format, double valeur);
+
+// "%2d" of a value truncated toward zero, for any double: no conversion to
+// int, so a power beyond 32 bits prints whole, and -0 prints " 0".
+std::wstring texte_tronque(double valeur);
+
+// A value as the fields and the summary show it: " %2d".
+std::wstring texte_champ(std::int32_t valeur);
+
+// A text, a tab, then hour, day, month and, after year 0, the year of a date.
+std::wstring ligne_date(const std::wstring& texte, const Date_PV& date);
+
+// The parameter summary: the message, the period, the panel and the site.
+// nature is the name of the selected kind of cells.
+std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
+                          const std::wstring& nature);
+
+// Texts of the horizontal axis for a given increment. A pas of 0 or below
+// counts as 1 and is given back raised.
+struct Textes_axe_x
+{
+    std::wstring titre;
+    std::wstring unite;
+    std::int32_t pas;
+};
+Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas);

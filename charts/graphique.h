@@ -1,0 +1,77 @@
+#pragma once
+// The plotting window: two axes with their ticks and labels, and up to four
+// series of points joined by straight lines, laid out in a 10000 x 10000
+// logical frame stretched over the client area at every paint. It only
+// draws; other windows change its axes and points and ask for a refresh.
+
+#include "charts/trace_graphique.h"
+
+#include <wx/colour.h>
+#include <wx/window.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class wxDC;
+class wxPaintEvent;
+
+// One curve.
+struct Tserie
+{
+    std::wstring nom; // kept, not drawn
+    wxColour couleur;
+    std::map<std::int32_t, double> points; // one y per x, in ascending x
+};
+
+// The program's eight chart colours.
+std::array<wxColour, 8> palette();
+
+class Tgraphique : public wxWindow
+{
+public:
+    Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize taille, const wxString& bulle,
+               const wxString& nom, const wxColour& couleur_fond, const wxColour& couleur_axes,
+               const wxColour& couleur_ombre);
+
+    // Written directly by the windows that fill the chart.
+    bool garde_fond = false; // when set, painting keeps what lies under the chart
+    Taxe axe_x;
+    Taxe axe_y;
+
+    const std::wstring nom;
+    const wxColour couleur_fond;
+    const wxColour couleur_axes;
+    const wxColour couleur_ombre;
+    static constexpr std::int32_t nb_series_max = 4;
+    static constexpr std::int32_t x_limite = 10000; // x must stay below it
+    const Tcadre cadre;
+
+    // Appends a series without points; an empty name becomes "sans titre".
+    // False, and nothing changes, once nb_series_max series exist.
+    bool ajoute_serie(const std::wstring& nom_serie, const wxColour& couleur);
+    // Sets y at x in series s, replacing any y already there. False, and
+    // nothing changes, when x >= x_limite or s is not a series.
+    bool fixe_point(std::int32_t s, std::int32_t x, float y);
+    // Every series loses its points and keeps its name and colour.
+    void efface_points();
+    const std::vector<Tserie>& donne_series() const { return series_; }
+
+    // Draws the whole chart into any device context, scaled to its size;
+    // echelle divides the text size.
+    void dessine(wxDC& dc, float echelle);
+
+private:
+    std::vector<Tserie> series_;
+
+    void choisit_police(wxDC& dc, float echelle) const;
+    void peint_fond(wxDC& dc) const;
+    void trace_segment(bool ombre, const Tsegment& s, wxDC& dc) const;
+    void trace_axe(bool ombre, bool horizontal, wxDC& dc);
+    void trace_courbe(const Tserie& serie, wxDC& dc) const;
+    void sur_peinture(wxPaintEvent& evenement);
+
+    wxDECLARE_EVENT_TABLE();
+};

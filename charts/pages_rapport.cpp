@@ -1,0 +1,179 @@
+#include "charts/pages_rapport.h"
+
+#include "app/textes.h"
+#include "core/periode.h"
+#include "settings/dictionnaire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t en_int32(std::int64_t v) { return static_cast<std::int32_t>(std::clamp(v, int32_min, int32_max)); }
+
+// The document's site values stand for the class-wide ones while it lives.
+class Site_du_document
+{
+public:
+    explicit Site_du_document(const Document_PV& document)
+        : longitude_(base_site_et_date::longitude), decalage_(base_site_et_date::decalage),
+          heure_ete_(base_site_et_date::heure_ete)
+    {
+        document.ecrit_site_commun();
+    }
+    ~Site_du_document()
+    {
+        base_site_et_date::longitude = longitude_;
+        base_site_et_date::decalage = decalage_;
+        base_site_et_date::heure_ete = heure_ete_;
+    }
+    Site_du_document(const Site_du_document&) = delete;
+    Site_du_document& operator=(const Site_du_document&) = delete;
+
+private:
+    std::int32_t longitude_;
+    std::int32_t decalage_;
+    bool heure_ete_;
+};
+
+} // namespace
+
+std::int32_t lignes_par_page(double h, double c, double y)
+{
+    const double lignes = h / (c * y + 0.01);
+    if (std::isnan(lignes))
+        return 1;
+    // Clamped first, so that the conversion is always defined.
+    return static_cast<std::int32_t>(std::trunc(std::clamp(lignes, -2e9, 2e9))) + 1;
+}
+
+std::int32_t lignes_utiles(std::int32_t lignes_page, const Marges_rapport& marges)
+{
+    return en_int32(std::int64_t(lignes_page) - marges.marge_basse - marges.marge_haute);
+}
+
+std::int32_t lignes_disposees(std::int32_t lignes_utiles, const Marges_rapport& marges)
+{
+    // The least L for which a page holds a sample (2L > lignes_entete) and
+    // the group choice has something to divide by.
+    const std::int64_t minimum = std::max<std::int64_t>(1, marges.lignes_entete / 2 + 1);
+    return en_int32(std::max<std::int64_t>(lignes_utiles, minimum));
+}
+
+std::int64_t echantillons_par_page(std::int32_t lignes_utiles, const Marges_rapport& marges)
+{
+    return 2 * std::int64_t(lignes_disposees(lignes_utiles, marges)) - marges.lignes_entete;
+}
+
+std::int32_t compte_pages(std::int64_t n, std::int32_t lignes_utiles, const Marges_rapport& marges)
+{
+    return en_int32(std::max<std::int64_t>(n, 0) / echantillons_par_page(lignes_utiles, marges) + 1);
+}
+
+float echelle_page(std::int32_t largeur_dc, std::int32_t largeur_page, std::int32_t ppp_imprimante,
+                   std::int32_t ppp_ecran)
+{
+    if (largeur_dc <= 0 || largeur_page <= 0 || ppp_imprimante <= 0 || ppp_ecran <= 0)
+        return 1.0f;
+    return (float(largeur_dc) / float(largeur_page)) * (float(ppp_imprimante) / float(ppp_ecran));
+}
+
+bool operator==(const Cellule& a, const Cellule& b) { return a.colonne == b.colonne && a.ligne == b.ligne; }
+
+Disposition_page dispose_page(std::int32_t page, std::int64_t n, std::int32_t lignes_utiles,
+                              const Marges_rapport& marges)
+{
+    Disposition_page disposition;
+    n = std::max<std::int64_t>(n, 0);
+    const std::int32_t pages = compte_pages(n, lignes_utiles, marges);
+    if (page < 1 || page > pages)
+        return disposition;
+
+    const std::int64_t l = lignes_disposees(lignes_utiles, marges);
+    const std::int64_t par_page = echantillons_par_page(lignes_utiles, marges);
+    const std::int64_t premier = par_page * (page - 1);
+    const std::int64_t fin = std::min(n, premier + par_page);
+
+    // m counts the rows used so far; the group follows from it, checked at
+    // every sample of the period, those of earlier pages included.
+    std::int64_t m = std::int64_t(marges.marge_haute) + marges.lignes_entete;
+    const auto a_droite = [&] { return ((m - marges.marge_haute) / l) % 2 != 0; };
+    bool droite = premier > 0 && a_droite();
+    const auto cellule = [&](std::int64_t ligne) {
+        return Cellule{en_int32(std::int64_t(marges.marge_gauche) + (droite ? ecart_groupes : 0)),
+                       en_int32(ligne - (droite ? l : 0))};
+    };
+
+    for (std::int64_t i = premier; i < fin; ++i) {
+        droite = a_droite();
+        ++m;
+        disposition.echantillons.push_back({i, cellule(m)});
+    }
+    if (page == pages) {
+        // The row after the page's last sample, in that sample's group.
+        disposition.porte_energie = true;
+        disposition.energie = cellule(m + 1);
+    }
+    return disposition;
+}
+
+Tableau_rapport calcule_tableau_rapport(const Document_PV& document)
+{
+    const Site_du_document site(document);
+    Tableau_rapport tableau;
+    for (const Date_PV& instant : echantillons_periode(document.debut, document.duree, document.increment)) {
+        const Mesure_PV mesure = puissance_instant(instant, document.panneau);
+        const Date_PV legal = instant.vers_heure_legale();
+        tableau.echantillons.push_back({mesure.puissance, mesure.incidence, legal.heure, legal.jour, legal.mois});
+    }
+    tableau.energie = production_periode(document.debut, document.duree, document.panneau);
+    return tableau;
+}
+
+bool operator==(const Texte_place& a, const Texte_place& b) { return a.texte == b.texte && a.cellule == b.cellule; }
+
+namespace {
+
+void ajoute_titres(std::vector<Texte_place>& textes, std::int32_t page, const Marges_rapport& marges)
+{
+    const std::int32_t gauche = marges.marge_gauche;
+    textes.push_back({formate(L"PAGE %2lld", page), {gauche, marges.marge_haute}});
+    const struct
+    {
+        const wchar_t* titre;
+        std::size_t longueur;
+    } titres[5] = {{L"Puissance", 10}, {L"Incidence", 10}, {L"heure", 4}, {L"jour", 4}, {L"mois", 4}};
+    for (int k = 0; k < 5; ++k)
+        textes.push_back({traduit(titres[k].titre).substr(0, titres[k].longueur),
+                          {gauche + colonnes_groupe[k], marges.marge_haute + 1}});
+}
+
+void ajoute_echantillon(std::vector<Texte_place>& textes, const Echantillon_rapport& e, Cellule groupe)
+{
+    const std::wstring valeurs[5] = {texte_tronque(e.puissance), texte_tronque(e.incidence), formate(L"%2lld", e.heure),
+                                     formate(L"%2lld", e.jour), formate(L"%2lld", e.mois)};
+    for (int k = 0; k < 5; ++k)
+        textes.push_back({valeurs[k], {groupe.colonne + colonnes_groupe[k], groupe.ligne}});
+}
+
+} // namespace
+
+std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& tableau, std::int32_t lignes_utiles,
+                                     const Marges_rapport& marges)
+{
+    std::vector<Texte_place> textes;
+    ajoute_titres(textes, page, marges);
+    const Disposition_page disposition =
+        dispose_page(page, std::int64_t(tableau.echantillons.size()), lignes_utiles, marges);
+    for (const Place_echantillon& place : disposition.echantillons)
+        ajoute_echantillon(textes, tableau.echantillons[std::size_t(place.indice)], place.cellule);
+    if (disposition.porte_energie)
+        textes.push_back({traduit(L"Production sur la période") + formate_reel(L" = %6.1f", tableau.energie / 1000.0) +
+                              L" kWh",
+                          disposition.energie});
+    return textes;
+}

@@ -1,0 +1,148 @@
+#include "charts/trace_graphique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Truncation toward zero of a coordinate held within reach of an int.
+int en_pixel(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -limite_pixels, limite_pixels));
+}
+
+// Narrowing to single precision that saturates to an infinity instead of
+// leaving the float range.
+float en_simple(double v)
+{
+    constexpr double plus_grand = std::numeric_limits<float>::max();
+    constexpr float infini = std::numeric_limits<float>::infinity();
+    if (v > plus_grand)
+        return infini;
+    if (v < -plus_grand)
+        return -infini;
+    return static_cast<float>(v);
+}
+
+// v - mini once held below maxi; nothing below 0 (a NaN included).
+float decale(float v, std::int32_t maxi, std::int32_t mini)
+{
+    const float d = std::min(v, static_cast<float>(maxi)) - static_cast<float>(mini);
+    return d > 0 ? d : 0.0f;
+}
+
+// Position along one axis of a value already bounded by borne.
+double le_long_de(std::int32_t debut, std::int32_t fin, const Taxe& axe, float v)
+{
+    const std::int64_t etendue = static_cast<std::int64_t>(axe.maxi) - axe.mini;
+    // An axis whose maxi equals its mini has no length to share out: every
+    // value of it is drawn at the axis's origin, where borne has put it
+    // anyway (v is 0). Dividing would give 0 times infinity.
+    if (etendue == 0)
+        return debut;
+    return debut + static_cast<double>(fin - debut) / static_cast<double>(etendue) * v;
+}
+
+Tpoint_logique logique(Tpoint p)
+{
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+} // namespace
+
+Tpixel vers_pixels(Tpoint_logique p, Ttaille ecran, const Tcadre& cadre)
+{
+    return {en_pixel(p.x / cadre.largeur * ecran.w), en_pixel(p.y / cadre.hauteur * ecran.h)};
+}
+
+std::int32_t nb_graduations(Taxe& axe)
+{
+    if (axe.pas <= 0)
+        axe.pas = 1;
+    // In 64 bits: the span of two 32-bit limits does not fit in 32.
+    const std::int64_t n = (static_cast<std::int64_t>(axe.maxi) - axe.mini) / axe.pas;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+Tvaleur_bornee borne(std::int32_t x, double y, const Taxe& axe_x, const Taxe& axe_y)
+{
+    return {decale(static_cast<float>(x), axe_x.maxi, axe_x.mini), decale(en_simple(y), axe_y.maxi, axe_y.mini)};
+}
+
+Tpoint_logique vers_logique(Tvaleur_bornee v, const Taxe& axe_x, const Taxe& axe_y, const Tcadre& cadre)
+{
+    return {le_long_de(cadre.origine.x, cadre.extremite_x.x, axe_x, v.x),
+            le_long_de(cadre.origine.y, cadre.sommet_y.y, axe_y, v.y)};
+}
+
+int taille_police(int w, int h, int dpi, float echelle)
+{
+    float taille = static_cast<float>(std::min(w, h)) / (2.0f * static_cast<float>(dpi) * echelle) * 8.0f;
+    // A zero resolution or scale gives an infinity or a NaN: the bounds
+    // keep the size a number the toolkit can take.
+    if (!(taille >= taille_police_mini))
+        taille = taille_police_mini;
+    if (taille > taille_police_maxi)
+        taille = taille_police_maxi;
+    return static_cast<int>(taille);
+}
+
+std::wstring etiquette(const Taxe& axe)
+{
+    return axe.titre + L"(" + axe.unite + L")";
+}
+
+Tpixel place_etiquette(bool horizontal, int largeur_texte, Ttaille ecran, const Tcadre& cadre)
+{
+    if (!horizontal)
+        return vers_pixels(logique(cadre.ancre_titre_y), ecran, cadre);
+    Tpixel coin = vers_pixels(logique(cadre.ancre_titre_x), ecran, cadre);
+    coin.x -= largeur_texte;
+    return coin;
+}
+
+std::vector<Tsegment> segments_axe(Taxe& axe, bool horizontal, const Tcadre& cadre)
+{
+    const std::int32_t n = nb_graduations(axe);
+    const Tpoint_logique p = logique(horizontal ? cadre.origine : cadre.sommet_y);
+    const Tpoint_logique q = logique(horizontal ? cadre.extremite_x : cadre.origine);
+    // The axis turned a quarter turn, a twentieth of its length.
+    const Tpoint_logique trait{-(q.y - p.y) / 20, (q.x - p.x) / 20};
+
+    std::vector<Tsegment> segments{{p, q}};
+    if (n < 0)
+        return segments;
+    const Tpoint_logique pas = n > 0 ? Tpoint_logique{(q.x - p.x) / n, (q.y - p.y) / n} : Tpoint_logique{0, 0};
+    Tpoint_logique pk = p;
+    for (std::int64_t k = 0; k <= n; ++k) {
+        segments.push_back({pk, {pk.x + trait.x, pk.y + trait.y}});
+        pk = {pk.x + pas.x, pk.y + pas.y};
+    }
+    return segments;
+}
+
+Tsegment_pixels pixels_segment(const Tsegment& s, bool ombre, Ttaille ecran, const Tcadre& cadre)
+{
+    Tsegment_pixels r{vers_pixels(s.p, ecran, cadre), vers_pixels(s.q, ecran, cadre)};
+    if (ombre) {
+        ++r.p.x;
+        ++r.p.y;
+        ++r.q.x;
+        ++r.q.y;
+    }
+    return r;
+}
+
+std::vector<Tpixel> pixels_courbe(const std::map<std::int32_t, double>& points, const Taxe& axe_x,
+                                  const Taxe& axe_y, Ttaille ecran, const Tcadre& cadre)
+{
+    std::vector<Tpixel> pixels;
+    pixels.reserve(points.size());
+    for (const auto& [x, y] : points)
+        pixels.push_back(vers_pixels(vers_logique(borne(x, y, axe_x, axe_y), axe_x, axe_y, cadre), ecran, cadre));
+    return pixels;
+}

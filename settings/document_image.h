@@ -1,0 +1,18 @@
+#pragma once
+// The fixed 160-byte image in which a settings record is stored: no header,
+// integers little-endian, booleans one byte, padding 0. The image is made
+// and read member by member, whatever the layout of the class in memory.
+
+#include "settings/document_pv.h"
+
+#include <array>
+#include <cstddef>
+
+constexpr std::size_t TAILLE_DOCUMENT = 160;
+
+std::array<unsigned char, TAILLE_DOCUMENT> image_document(const Document_PV& document);
+
+// The image of a default record, overwritten by the first
+// min(taille, TAILLE_DOCUMENT) bytes, then decoded. Block tags and padding
+// are not read. Any bytes give a record; est_valide tells whether to keep it.
+Document_PV lit_image(const unsigned char* octets, std::size_t taille);

@@ -1,0 +1,39 @@
+#pragma once
+// Everything the user chooses for one simulation: the site, the panel and
+// the measurement period. One record, document_courant, lives for the run.
+
+#include "core/date_pv.h"
+#include "core/panneau_pv.h"
+
+#include <cstdint>
+
+class Document_PV
+{
+public:
+    // Copies of the class-wide site values of base_site_et_date. The
+    // simulation reads the class-wide values; these follow them only when a
+    // document is written (lit_site_commun) or read (ecrit_site_commun).
+    std::int32_t decalage = 0;
+    std::int32_t longitude = 0;
+    bool heure_ete = false;
+    Date_PV debut;           // a GMT instant
+    Date_duree_PV duree;     // every unit 0
+    Date_duree_PV increment; // every unit 0
+    Panneau_PV panneau;
+
+    // Members are copied one by one, flags included; each date member keeps
+    // its own class, so duree and increment stay durations.
+    Document_PV() = default;
+    Document_PV(const Document_PV&) = default;
+    Document_PV& operator=(const Document_PV&) = default;
+
+    // The check a record read from a file must pass. Nothing in panneau is
+    // checked: the model takes any panel values.
+    bool est_valide() const;
+    // The record's copies <- the class-wide values.
+    void lit_site_commun();
+    // The class-wide values <- the record's copies.
+    void ecrit_site_commun() const;
+};
+
+extern Document_PV document_courant;

@@ -1,0 +1,58 @@
+#include "settings/modifications.h"
+
+#include "settings/erreur_pv.h"
+
+std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
+                         const std::wstring& succes)
+{
+    const bool instant = date.affichage_legal;
+    if (instant)
+        date = date.vers_heure_legale();
+    std::wstring message = succes;
+    try {
+        (date.*saisie)(texte);
+    } catch (const Erreur_PV& e) {
+        message = e.message;
+    }
+    if (instant)
+        date = date.vers_heure_gmt();
+    return message;
+}
+
+std::wstring change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,
+                         const std::wstring& succes)
+{
+    try {
+        (panneau.*saisie)(texte);
+        return succes;
+    } catch (const Erreur_PV& e) {
+        return e.message;
+    }
+}
+
+std::wstring change_decalage(Document_PV& document, const std::wstring& texte)
+{
+    const std::int32_t ancien = base_site_et_date::decalage;
+    const std::wstring message =
+        change_site(document.panneau, &Panneau_PV::saisit_decalage, texte, L"Décalage horaire modifié");
+    const std::int32_t nouveau = base_site_et_date::decalage;
+    // Both offsets lie within -12..12: the difference fits.
+    document.debut += Date_PV(0, ancien - nouveau, 0, 0, 0);
+    return message;
+}
+
+std::wstring change_heure_ete(Document_PV& document, bool coche)
+{
+    base_site_et_date::heure_ete = coche;
+    Date_PV& debut = document.debut;
+    const bool en_ete = debut > Date_PV(0, 0, 27, 3, debut.annee) && debut < Date_PV(0, 0, 27, 10, debut.annee);
+    if (en_ete)
+        debut += Date_PV(0, coche ? -1 : 1, 0, 0, 0);
+    return L"Heure d'été modifiée";
+}
+
+std::wstring change_nature(Document_PV& document, int selection)
+{
+    document.panneau.fixe_nature(selection);
+    return L"Nature de panneau modifiée";
+}

@@ -1,0 +1,63 @@
+#include "fenetre_de_test.h"
+
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <wx/app.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace fs = std::filesystem;
+
+fs::path donnees_du_build()
+{
+    static const fs::path chemin = [] {
+        const fs::path exe = wxStandardPaths::Get().GetExecutablePath().ToStdString();
+        return exe.parent_path().parent_path() / "share" / "simpv";
+    }();
+    return chemin;
+}
+
+void FenetreDeTest::SetUp()
+{
+    std::random_device alea;
+    prefixe = fs::temp_directory_path() / ("simpv-test-" + std::to_string(alea()));
+    donnees = prefixe / "share" / "simpv";
+    fs::create_directories(cree_dossier_donnees() ? donnees : prefixe);
+    for (const std::string& nom : fichiers_donnees())
+        fs::copy_file(donnees_du_build() / nom, donnees / nom);
+    prepare_donnees();
+    wxStandardPaths::Get().SetInstallPrefix(prefixe.string());
+
+    document_courant = Document_PV();
+    base_site_et_date::decalage = 0;
+    base_site_et_date::longitude = 0;
+    base_site_et_date::heure_ete = false;
+    // The tests are written in French, whatever the machine's language.
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    fenetre = new MainFrame;
+    unsetenv("LC_ALL");
+    fenetre->Show(true);
+    peint();
+}
+
+void FenetreDeTest::TearDown()
+{
+    if (fenetre)
+        fenetre->Destroy();
+    wxTheApp->ProcessIdle();
+    langue_courante = 0;
+    std::error_code ignore;
+    fs::remove_all(prefixe, ignore);
+}
+
+void FenetreDeTest::peint() { fenetre->met_a_jour(); }
+
+void FenetreDeTest::commande(wxWindowID id)
+{
+    wxCommandEvent evenement(wxEVT_MENU, id);
+    evenement.SetEventObject(fenetre);
+    fenetre->ProcessWindowEvent(evenement);
+}

@@ -1,0 +1,190 @@
+// The default document at start, and the Ouvrir, Enregistrer and
+// Enregistrer sous... commands, with the file dialogs scripted.
+
+#include "fenetre_de_test.h"
+
+#include "app/identifiants.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_fichier.h"
+#include "settings/document_pv.h"
+
+#include <wx/filedlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> octets(const fs::path& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+}
+
+void ecrit(const fs::path& chemin, const std::vector<unsigned char>& contenu)
+{
+    std::ofstream f(chemin, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(contenu.data()), std::streamsize(contenu.size()));
+}
+
+std::vector<unsigned char> image(const Document_PV& d)
+{
+    const auto i = image_document(d);
+    return std::vector<unsigned char>(i.begin(), i.end());
+}
+
+// The settings of a first run: the defaults, from year 14.
+std::vector<unsigned char> premier_lancement()
+{
+    Document_PV d;
+    d.debut.annee = 14;
+    return image(d);
+}
+
+wxString premiere_ligne(MainFrame* f) { return f->zone_resultats->GetValue().BeforeFirst('\n'); }
+
+using PremierLancement = FenetreDeTest;
+
+struct DefautRefuse : FenetreDeTest
+{
+    void prepare_donnees() override
+    {
+        Document_PV d;
+        d.decalage = 13;
+        ecrit(donnees / "defaut.hdyn", image(d));
+    }
+};
+
+struct DefautValable : FenetreDeTest
+{
+    void prepare_donnees() override
+    {
+        Document_PV d;
+        d.panneau.azimut = 90;
+        d.longitude = -5;
+        d.debut.annee = 21;
+        ecrit(donnees / "defaut.hdyn", image(d));
+    }
+};
+
+struct DossierSansEcriture : FenetreDeTest
+{
+    bool cree_dossier_donnees() const override { return false; }
+};
+
+using Documents = FenetreDeTest;
+
+} // namespace
+
+TEST_F(PremierLancement, CreeLeDocumentParDefaut)
+{
+    EXPECT_EQ(octets(donnees / "defaut.hdyn"), premier_lancement());
+    EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
+    EXPECT_EQ(fenetre->champ_annee->GetValue(), " 14");
+}
+
+TEST_F(DefautRefuse, EstRemplaceAuDemarrage)
+{
+    EXPECT_EQ(octets(donnees / "defaut.hdyn"), premier_lancement());
+    EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
+    EXPECT_EQ(base_site_et_date::decalage, 0);
+}
+
+TEST_F(DefautValable, EstOuvertEtMontre)
+{
+    EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
+    EXPECT_EQ(fenetre->champ_azimut->GetValue(), " 90");
+    EXPECT_EQ(fenetre->champ_longitude->GetValue(), " -5");
+    EXPECT_EQ(fenetre->champ_annee->GetValue(), " 21");
+    EXPECT_EQ(base_site_et_date::longitude, -5);
+}
+
+TEST_F(DossierSansEcriture, DemarreSurLesReglagesEnMemoire)
+{
+    EXPECT_EQ(premiere_ligne(fenetre), "Fichier absent");
+    EXPECT_EQ(document_courant.debut.annee, 14);
+    EXPECT_FALSE(fs::exists(donnees / "defaut.hdyn"));
+}
+
+TEST_F(Documents, OuvrirSelonLeFichier)
+{
+    const fs::path vide = prefixe / "vide.hdyn";
+    ecrit(vide, {});
+    Document_PV refuse;
+    refuse.duree.heure = 2;
+    refuse.duree.jour = 1;
+    const fs::path mauvais = prefixe / "mauvais.hdyn";
+    ecrit(mauvais, image(refuse));
+    std::vector<unsigned char> long_fichier = image(Document_PV());
+    long_fichier[140] = 77; // azimut
+    long_fichier.resize(200, 0xFF);
+    const fs::path long_chemin = prefixe / "long.hdyn";
+    ecrit(long_chemin, long_fichier);
+
+    const struct
+    {
+        fs::path chemin;
+        const wchar_t* message;
+        std::int32_t azimut;
+    } cas[] = {
+        {prefixe / "absent.hdyn", L"Fichier absent", 180},
+        {vide, L"vide.hdyn", 180},
+        {mauvais, L"Mauvais format de fichier ou données corrompues", 180},
+        {long_chemin, L"long.hdyn", 77},
+    };
+    for (const auto& c : cas) {
+        document_courant.panneau.azimut = 180;
+        wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(c.chemin.string())));
+        peint();
+        EXPECT_EQ(premiere_ligne(fenetre), c.message) << c.chemin;
+        EXPECT_EQ(fenetre->nom_fichier, c.chemin.filename().wstring());
+        EXPECT_EQ(fenetre->dossier_documents, prefixe.wstring());
+        EXPECT_EQ(document_courant.panneau.azimut, c.azimut) << c.chemin;
+    }
+
+    // The refused file was chosen: Enregistrer writes the current settings over it.
+    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(mauvais.string())));
+    commande(ID_ENREGISTRER);
+    EXPECT_EQ(octets(mauvais), image([] {
+                  Document_PV d = document_courant;
+                  d.lit_site_commun();
+                  return d;
+              }()));
+    // Cancelling changes nothing.
+    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(vide.string()), wxID_CANCEL));
+    EXPECT_EQ(fenetre->nom_fichier, L"mauvais.hdyn");
+}
+
+TEST_F(Documents, EnregistrerSousPuisRouvrir)
+{
+    fenetre->champ_latitude->SetValue("12");
+    fenetre->champ_decalage->SetValue("3");
+    const fs::path nouveau = prefixe / "site.hdyn";
+    wxTEST_DIALOG(commande(ID_ENREGISTRER_SOUS), wxExpectModal<wxFileDialog>(wxString(nouveau.string())));
+    EXPECT_EQ(fenetre->nom_fichier, L"site.hdyn");
+    ASSERT_EQ(octets(nouveau).size(), 160u);
+
+    fenetre->champ_latitude->SetValue("-30");
+    fenetre->champ_decalage->SetValue("-2");
+    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(nouveau.string())));
+    EXPECT_EQ(document_courant.panneau.latitude, 12);
+    EXPECT_EQ(base_site_et_date::decalage, 3);
+    peint();
+    EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 12");
+}
+
+TEST_F(Documents, UnEnregistrementImpossibleLeDit)
+{
+    fenetre->dossier_documents = (prefixe / "pas-de-dossier").wstring();
+    commande(ID_ENREGISTRER);
+    peint();
+    EXPECT_EQ(premiere_ligne(fenetre), L"Impossible d'enregistrer le fichier");
+    langue_courante = 1;
+    commande(ID_ENREGISTRER);
+    peint();
+    EXPECT_EQ(premiere_ligne(fenetre), L"Cannot save the file");
+}
