@@ -12,42 +12,32 @@
 
 namespace {
 
+// Fields of the start, the length and the increment. Durations are dates
+// too: their setters are virtual, so each applies its own rules.
 struct Champ_date
 {
     const wxWindowID* id;
     wxTextCtrl* MainFrame::*champ;
-    Date_PV Document_PV::*date;
+    Date_PV& (*date)(Document_PV&);
     Saisie_date saisie;
     const wchar_t* succes;
 };
 
-// Durations are Date_PV too: the setters are virtual, so each applies its own rules.
+Date_PV& debut(Document_PV& d) { return d.debut; }
+Date_PV& duree(Document_PV& d) { return d.duree; }
+Date_PV& increment(Document_PV& d) { return d.increment; }
+
 const Champ_date champs_dates[] = {
-    {&ID_ANNEE, &MainFrame::champ_annee, &Document_PV::debut, &Date_PV::saisit_annee, L"Année modifiée"},
-    {&ID_DEBUT_HEURE, &MainFrame::champ_debut_heure, &Document_PV::debut, &Date_PV::saisit_heure, L"Heure modifiée"},
-    {&ID_DEBUT_JOUR, &MainFrame::champ_debut_jour, &Document_PV::debut, &Date_PV::saisit_jour, L"Jour modifié"},
-    {&ID_DEBUT_MOIS, &MainFrame::champ_debut_mois, &Document_PV::debut, &Date_PV::saisit_mois, L"Mois modifié"},
-};
-
-struct Champ_duree
-{
-    const wxWindowID* id;
-    wxTextCtrl* MainFrame::*champ;
-    Date_duree_PV Document_PV::*duree;
-    Saisie_date saisie;
-    const wchar_t* succes;
-};
-
-const Champ_duree champs_durees[] = {
-    {&ID_DUREE_HEURE, &MainFrame::champ_duree_heure, &Document_PV::duree, &Date_PV::saisit_heure, L"Heure modifiée"},
-    {&ID_DUREE_JOUR, &MainFrame::champ_duree_jour, &Document_PV::duree, &Date_PV::saisit_jour, L"Jour modifié"},
-    {&ID_DUREE_MOIS, &MainFrame::champ_duree_mois, &Document_PV::duree, &Date_PV::saisit_mois, L"Mois modifié"},
-    {&ID_INCREMENT_HEURE, &MainFrame::champ_increment_heure, &Document_PV::increment, &Date_PV::saisit_heure,
-     L"Heure modifiée"},
-    {&ID_INCREMENT_JOUR, &MainFrame::champ_increment_jour, &Document_PV::increment, &Date_PV::saisit_jour,
-     L"Jour modifié"},
-    {&ID_INCREMENT_MOIS, &MainFrame::champ_increment_mois, &Document_PV::increment, &Date_PV::saisit_mois,
-     L"Mois modifié"},
+    {&ID_ANNEE, &MainFrame::champ_annee, debut, &Date_PV::saisit_annee, L"Année modifiée"},
+    {&ID_DEBUT_HEURE, &MainFrame::champ_debut_heure, debut, &Date_PV::saisit_heure, L"Heure modifiée"},
+    {&ID_DEBUT_JOUR, &MainFrame::champ_debut_jour, debut, &Date_PV::saisit_jour, L"Jour modifié"},
+    {&ID_DEBUT_MOIS, &MainFrame::champ_debut_mois, debut, &Date_PV::saisit_mois, L"Mois modifié"},
+    {&ID_DUREE_HEURE, &MainFrame::champ_duree_heure, duree, &Date_PV::saisit_heure, L"Heure modifiée"},
+    {&ID_DUREE_JOUR, &MainFrame::champ_duree_jour, duree, &Date_PV::saisit_jour, L"Jour modifié"},
+    {&ID_DUREE_MOIS, &MainFrame::champ_duree_mois, duree, &Date_PV::saisit_mois, L"Mois modifié"},
+    {&ID_INCREMENT_HEURE, &MainFrame::champ_increment_heure, increment, &Date_PV::saisit_heure, L"Heure modifiée"},
+    {&ID_INCREMENT_JOUR, &MainFrame::champ_increment_jour, increment, &Date_PV::saisit_jour, L"Jour modifié"},
+    {&ID_INCREMENT_MOIS, &MainFrame::champ_increment_mois, increment, &Date_PV::saisit_mois, L"Mois modifié"},
 };
 
 struct Champ_site
@@ -90,10 +80,7 @@ void MainFrame::change_champ_date(wxCommandEvent& evenement)
         return;
     for (const Champ_date& c : champs_dates)
         if (*c.id == evenement.GetId())
-            signale(::change_date(document_courant.*c.date, c.saisie, texte(this, c.champ), c.succes));
-    for (const Champ_duree& c : champs_durees)
-        if (*c.id == evenement.GetId())
-            signale(::change_date(document_courant.*c.duree, c.saisie, texte(this, c.champ), c.succes));
+            signale(::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes));
 }
 
 void MainFrame::change_champ_site(wxCommandEvent& evenement)

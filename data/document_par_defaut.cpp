@@ -1,0 +1,17 @@
+// Writes the default document that ships in the data directory: the
+// settings of a first run, the defaults from year 14.
+
+#include "settings/document_fichier.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " path/defaut.hdyn\n";
+        return 2;
+    }
+    document_courant = Document_PV();
+    document_courant.debut.saisit_annee(L"14");
+    return enregistre_document(argv[1]) ? 0 : 1;
+}
