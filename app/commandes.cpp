@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "settings/dictionnaire.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -52,7 +53,7 @@ void MainFrame::montre_avertissement(wxCommandEvent&)
         new wxSplashScreen(image, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr, wxID_ANY,
                            wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxSTAY_ON_TOP);
     }
-    wxYield();
+    wxTheApp->Yield(true);
 }
 
 void MainFrame::change_langue(std::int32_t langue)

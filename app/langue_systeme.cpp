@@ -45,7 +45,8 @@ std::uint16_t identifiant_langue(const std::string& locale)
     const std::size_t separateur = nom.find_first_of("_-");
     if (separateur != std::string::npos) {
         const auto p = l->second.pays.find(nom.substr(separateur + 1));
-        // A country the table does not know: the language's neutral form.
+        // A country the table does not know: the language's neutral form (a
+        // language given alone keeps sublanguage 1, its own country).
         sous_langue = p == l->second.pays.end() ? 0 : p->second;
     }
     return static_cast<std::uint16_t>(l->second.primaire | (sous_langue << 10));

@@ -89,7 +89,6 @@ public:
     void met_a_jour();
     void ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& texte);
     void ecrit_resume(const std::wstring& message);
-    void ecrit_ligne_date(const std::wstring& texte, const Date_PV& date);
 
     // Handlers of the window itself.
     void peint(wxPaintEvent& evenement);

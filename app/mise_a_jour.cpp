@@ -138,8 +138,3 @@ void MainFrame::ecrit_resume(const std::wstring& message)
     zone_resultats->ChangeValue(
         wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring())));
 }
-
-void MainFrame::ecrit_ligne_date(const std::wstring& texte, const Date_PV& date)
-{
-    zone_resultats->AppendText(wxString(ligne_date(texte, date)));
-}

@@ -3,24 +3,18 @@
 // "mise_en_page_complete": until the text control has laid out every line,
 // which GTK does after the drawing, in idle time, a chunk of lines at a time.
 
-#include "app/identifiants.h"
-#include "app/main_frame.h"
-#include "settings/document_pv.h"
+#include "fenetre_de_mesure.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
 #include <wx/textctrl.h>
 
 namespace {
 
 void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page)
 {
-    auto* fenetre = new MainFrame;
-    fenetre->Show(true);
-    document_courant.debut = Date_PV(0, 0, 1, 1, 20);
-    document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
-    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    Fenetre_de_mesure mesure;
+    MainFrame* fenetre = mesure.fenetre;
     wxTheApp->Yield(true);
     for (auto _ : state) {
         state.PauseTiming();
@@ -34,8 +28,6 @@ void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page)
         if (jusqu_a_la_mise_en_page)
             wxTheApp->Yield(true);
     }
-    fenetre->Destroy();
-    wxTheApp->ProcessIdle();
 }
 
 } // namespace

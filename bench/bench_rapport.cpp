@@ -1,92 +1,12 @@
 // The print command on a twelve-month hourly report (8761 samples, about 75
 // pages): from the command to its first page, and a page turned to.
 
-#include "app/identifiants.h"
-#include "app/main_frame.h"
+#include "fenetre_de_mesure.h"
+
 #include "charts/bilan_printout.h"
-#include "settings/document_pv.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
-#include <wx/print.h>
-#include <wx/stdpaths.h>
-
-#include <filesystem>
-#include <random>
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// A main window in a data directory of its own, set to 00:00 on 1 January
-// of year 20, twelve months, every hour.
-class Fenetre_de_mesure
-{
-public:
-    Fenetre_de_mesure()
-    {
-        std::random_device alea;
-        prefixe_ = fs::temp_directory_path() / ("simpv-bench-" + std::to_string(alea()));
-        fs::create_directories(prefixe_ / "share" / "simpv");
-        wxStandardPaths::Get().SetInstallPrefix(prefixe_.string());
-        document_courant = Document_PV();
-        base_site_et_date::decalage = 0;
-        base_site_et_date::longitude = 0;
-        base_site_et_date::heure_ete = false;
-        fenetre = new MainFrame;
-        fenetre->Show(true);
-        document_courant.debut = Date_PV(0, 0, 1, 1, 20);
-        document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
-        document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
-    }
-
-    ~Fenetre_de_mesure()
-    {
-        while (wxPreviewFrame* cadre = cadre_apercu())
-            ferme(cadre);
-        fenetre->Destroy();
-        wxTheApp->ProcessIdle();
-        std::error_code ignore;
-        fs::remove_all(prefixe_, ignore);
-    }
-
-    Fenetre_de_mesure(const Fenetre_de_mesure&) = delete;
-    Fenetre_de_mesure& operator=(const Fenetre_de_mesure&) = delete;
-
-    // The Impression command, as the menu sends it; gives the preview.
-    wxPrintPreviewBase* imprime()
-    {
-        wxCommandEvent evenement(wxEVT_MENU, ID_IMPRESSION);
-        evenement.SetEventObject(fenetre);
-        fenetre->ProcessWindowEvent(evenement);
-        wxPreviewFrame* cadre = cadre_apercu();
-        return cadre ? cadre->GetControlBar()->GetPrintPreview() : nullptr;
-    }
-
-    static wxPreviewFrame* cadre_apercu()
-    {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* cadre = dynamic_cast<wxPreviewFrame*>(w))
-                if (!cadre->IsBeingDeleted())
-                    return cadre;
-        return nullptr;
-    }
-
-    static void ferme(wxPreviewFrame* cadre)
-    {
-        cadre->Close(true);
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-
-    MainFrame* fenetre = nullptr;
-
-private:
-    fs::path prefixe_;
-};
-
-} // namespace
 
 // From the command to page 1 rendered: the window, both printouts, the
 // samples of the period and the first page.

@@ -125,11 +125,12 @@ Tableau_rapport calcule_tableau_rapport(const Document_PV& document)
 {
     const Site_du_document site(document);
     Tableau_rapport tableau;
-    for (const Date_PV& instant : echantillons_periode(document.debut, document.duree, document.increment)) {
-        const Mesure_PV mesure = puissance_instant(instant, document.panneau);
-        const Date_PV legal = instant.vers_heure_legale();
-        tableau.echantillons.push_back({mesure.puissance, mesure.incidence, legal.heure, legal.jour, legal.mois});
-    }
+    mesure_echantillons(document.debut, document.duree, document.increment, document.panneau, true,
+                        [&](const Date_PV& instant, const Mesure_PV& mesure) {
+                            const Date_PV legal = instant.vers_heure_legale();
+                            tableau.echantillons.push_back(
+                                {mesure.puissance, mesure.incidence, legal.heure, legal.jour, legal.mois});
+                        });
     tableau.energie = production_periode(document.debut, document.duree, document.panneau);
     return tableau;
 }

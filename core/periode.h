@@ -5,6 +5,7 @@
 #include "core/date_pv.h"
 #include "core/mesure_pv.h"
 #include "core/panneau_pv.h"
+#include "core/soleil.h"
 
 #include <vector>
 
@@ -40,4 +41,19 @@ void parcourt_periode(const Date_PV& debut, const Date_PV& duree, const Date_PV&
             break;
         courant = suivant;
     }
+}
+
+// Visits each sample instant of the period with its measure (production
+// mode when mode is true, analemma mode otherwise), the panel prepared once:
+// what puissance_instant or analemme_instant give for each sample.
+template <typename Visite>
+void mesure_echantillons(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
+                         const Panneau_PV& panneau, bool mode, Visite visite)
+{
+    if (increment.est_nulle())
+        return;
+    const Panneau_prepare prepare(panneau);
+    parcourt_periode(debut, duree, increment, [&](const Date_PV& instant) {
+        visite(instant, prepare.calcule(Date_PV(instant), mode));
+    });
 }

@@ -1,8 +1,10 @@
 // Writes the default document that ships in the data directory: the
-// settings of a first run, the defaults from year 14.
+// settings of a first run, the defaults from year 14. A document already
+// there is the user's, saved with Enregistrer: it is left as it is.
 
 #include "settings/document_fichier.h"
 
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " path/defaut.hdyn\n";
         return 2;
     }
+    if (std::filesystem::exists(argv[1]))
+        return 0;
     document_courant = Document_PV();
     document_courant.debut.saisit_annee(L"14");
     return enregistre_document(argv[1]) ? 0 : 1;

@@ -36,9 +36,14 @@ void FenetreDeTest::SetUp()
     base_site_et_date::longitude = 0;
     base_site_et_date::heure_ete = false;
     // The tests are written in French, whatever the machine's language.
+    const char* avant = std::getenv("LC_ALL");
+    const std::string lc_all = avant ? avant : "";
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
     fenetre = new MainFrame;
-    unsetenv("LC_ALL");
+    if (avant)
+        setenv("LC_ALL", lc_all.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
     fenetre->Show(true);
     peint();
 }

@@ -71,6 +71,9 @@ struct DefautValable : FenetreDeTest
     }
 };
 
+// A data directory where nothing can be written. The tests run as root, for
+// whom permissions do not forbid writing: a directory that does not exist
+// stands for it.
 struct DossierSansEcriture : FenetreDeTest
 {
     bool cree_dossier_donnees() const override { return false; }

@@ -5,7 +5,7 @@
 
 #include "app/identifiants.h"
 #include "charts/graphique.h"
-#include "charts/production.h"
+#include "charts/tables_graphiques.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 

@@ -60,7 +60,7 @@ TEST_F(Periode, ToutParcoursSeTermine)
     const Date_PV debut(0, 0, 1, 1, 99);
     // A step backwards never passes the end: the walk stops after the start.
     EXPECT_EQ(echantillons_periode(debut, Date_duree_PV(0, 0, 1, 0, 0), Date_duree_PV(0, -1, 0, 0, 0)).size(), 1u);
-    // A length beyond the calendar stops at its end: year 99 hourly, then year 100.
+    // A length beyond the calendar stops at its end: monthly through years 99 and 100.
     const auto tres_long = echantillons_periode(debut, Date_duree_PV(0, 0, 0, 0, max), Date_duree_PV(0, 0, 0, 1, 0));
     EXPECT_EQ(tres_long.size(), 25u);
     EXPECT_EQ(tres_long.back().annee, 101);

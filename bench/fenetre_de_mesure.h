@@ -1,0 +1,81 @@
+#pragma once
+// A main window for the benchmarks, in a data directory of its own, set to
+// 00:00 on 1 January of year 20, twelve months, every hour.
+
+#include "app/identifiants.h"
+#include "app/main_frame.h"
+#include "settings/document_pv.h"
+
+#include <wx/app.h>
+#include <wx/print.h>
+#include <wx/stdpaths.h>
+
+#include <filesystem>
+#include <random>
+
+
+class Fenetre_de_mesure
+{
+public:
+    Fenetre_de_mesure()
+    {
+        std::random_device alea;
+        prefixe_ = std::filesystem::temp_directory_path() / ("simpv-bench-" + std::to_string(alea()));
+        std::filesystem::create_directories(prefixe_ / "share" / "simpv");
+        wxStandardPaths::Get().SetInstallPrefix(prefixe_.string());
+        document_courant = Document_PV();
+        base_site_et_date::decalage = 0;
+        base_site_et_date::longitude = 0;
+        base_site_et_date::heure_ete = false;
+        fenetre = new MainFrame;
+        fenetre->Show(true);
+        document_courant.debut = Date_PV(0, 0, 1, 1, 20);
+        document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
+        document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    }
+
+    ~Fenetre_de_mesure()
+    {
+        while (wxPreviewFrame* cadre = cadre_apercu())
+            ferme(cadre);
+        fenetre->Destroy();
+        wxTheApp->ProcessIdle();
+        std::error_code ignore;
+        std::filesystem::remove_all(prefixe_, ignore);
+    }
+
+    Fenetre_de_mesure(const Fenetre_de_mesure&) = delete;
+    Fenetre_de_mesure& operator=(const Fenetre_de_mesure&) = delete;
+
+    // The Impression command, as the menu sends it; gives the preview.
+    wxPrintPreviewBase* imprime()
+    {
+        wxCommandEvent evenement(wxEVT_MENU, ID_IMPRESSION);
+        evenement.SetEventObject(fenetre);
+        fenetre->ProcessWindowEvent(evenement);
+        wxPreviewFrame* cadre = cadre_apercu();
+        return cadre ? cadre->GetControlBar()->GetPrintPreview() : nullptr;
+    }
+
+    static wxPreviewFrame* cadre_apercu()
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* cadre = dynamic_cast<wxPreviewFrame*>(w))
+                if (!cadre->IsBeingDeleted())
+                    return cadre;
+        return nullptr;
+    }
+
+    static void ferme(wxPreviewFrame* cadre)
+    {
+        cadre->Close(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+
+    MainFrame* fenetre = nullptr;
+
+private:
+    std::filesystem::path prefixe_;
+};
+
