@@ -1,5 +1,7 @@
 #include "charts/bilan_printout.h"
 
+#include "core/entiers.h"
+
 #include <wx/dc.h>
 
 #include <algorithm>
@@ -10,12 +12,6 @@ namespace {
 // Measured once per device context: its width over 38 is the cell width.
 const wchar_t* const sonde = L"QQQMMMWWWChiffres Lettres AQlWX0123456";
 constexpr wxCoord longueur_sonde = 38;
-
-wxCoord en_coordonnee(std::int64_t v)
-{
-    return static_cast<wxCoord>(std::clamp<std::int64_t>(v, std::numeric_limits<wxCoord>::min(),
-                                                         std::numeric_limits<wxCoord>::max()));
-}
 
 } // namespace
 
@@ -121,6 +117,6 @@ void BilanPrintout::ecrit_cellule(const std::wstring& texte, std::int32_t colonn
     if (!dc)
         return;
     mesure_cellule();
-    dc->DrawText(texte, en_coordonnee(std::int64_t(colonne) * largeur_cellule_),
-                 en_coordonnee(std::int64_t(ligne) * hauteur_cellule_));
+    dc->DrawText(texte, sature_32(std::int64_t(colonne) * largeur_cellule_),
+                 sature_32(std::int64_t(ligne) * hauteur_cellule_));
 }

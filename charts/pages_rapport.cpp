@@ -1,6 +1,7 @@
 #include "charts/pages_rapport.h"
 
 #include "app/textes.h"
+#include "core/entiers.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
@@ -9,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
-
-std::int32_t en_int32(std::int64_t v) { return static_cast<std::int32_t>(std::clamp(v, int32_min, int32_max)); }
 
 // The document's site values stand for the class-wide ones while it lives.
 class Site_du_document
@@ -53,7 +49,7 @@ std::int32_t lignes_par_page(double h, double c, double y)
 
 std::int32_t lignes_utiles(std::int32_t lignes_page, const Marges_rapport& marges)
 {
-    return en_int32(std::int64_t(lignes_page) - marges.marge_basse - marges.marge_haute);
+    return sature_32(std::int64_t(lignes_page) - marges.marge_basse - marges.marge_haute);
 }
 
 std::int32_t lignes_disposees(std::int32_t lignes_utiles, const Marges_rapport& marges)
@@ -61,7 +57,7 @@ std::int32_t lignes_disposees(std::int32_t lignes_utiles, const Marges_rapport& 
     // The least L for which a page holds a sample (2L > lignes_entete) and
     // the group choice has something to divide by.
     const std::int64_t minimum = std::max<std::int64_t>(1, marges.lignes_entete / 2 + 1);
-    return en_int32(std::max<std::int64_t>(lignes_utiles, minimum));
+    return sature_32(std::max<std::int64_t>(lignes_utiles, minimum));
 }
 
 std::int64_t echantillons_par_page(std::int32_t lignes_utiles, const Marges_rapport& marges)
@@ -71,7 +67,7 @@ std::int64_t echantillons_par_page(std::int32_t lignes_utiles, const Marges_rapp
 
 std::int32_t compte_pages(std::int64_t n, std::int32_t lignes_utiles, const Marges_rapport& marges)
 {
-    return en_int32(std::max<std::int64_t>(n, 0) / echantillons_par_page(lignes_utiles, marges) + 1);
+    return sature_32(std::max<std::int64_t>(n, 0) / echantillons_par_page(lignes_utiles, marges) + 1);
 }
 
 float echelle_page(std::int32_t largeur_dc, std::int32_t largeur_page, std::int32_t ppp_imprimante,
@@ -104,8 +100,8 @@ Disposition_page dispose_page(std::int32_t page, std::int64_t n, std::int32_t li
     const auto a_droite = [&] { return ((m - marges.marge_haute) / l) % 2 != 0; };
     bool droite = premier > 0 && a_droite();
     const auto cellule = [&](std::int64_t ligne) {
-        return Cellule{en_int32(std::int64_t(marges.marge_gauche) + (droite ? ecart_groupes : 0)),
-                       en_int32(ligne - (droite ? l : 0))};
+        return Cellule{sature_32(std::int64_t(marges.marge_gauche) + (droite ? ecart_groupes : 0)),
+                       sature_32(ligne - (droite ? l : 0))};
     };
 
     for (std::int64_t i = premier; i < fin; ++i) {

@@ -4,18 +4,6 @@
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
-#include <cmath>
-#include <limits>
-
-std::int32_t entier_sature(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    constexpr double bas = std::numeric_limits<std::int32_t>::min();
-    constexpr double haut = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(x, bas), haut)));
-}
-
 namespace {
 
 std::wstring debut_de(const std::wstring& texte, std::size_t n) { return texte.substr(0, n); }

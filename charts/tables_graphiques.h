@@ -4,6 +4,7 @@
 // and the analemma coordinates. The window only shows what these give.
 
 #include "core/date_pv.h"
+#include "core/entiers.h"
 #include "core/mesure_pv.h"
 #include "core/panneau_pv.h"
 
@@ -11,8 +12,6 @@
 #include <string>
 #include <vector>
 
-// A real truncated toward zero and held within 32 bits (NaN gives 0).
-std::int32_t entier_sature(double x);
 
 struct Table_production
 {

@@ -1,5 +1,7 @@
 #include "charts/trace_graphique.h"
 
+#include "core/entiers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -64,8 +66,7 @@ std::int32_t nb_graduations(Taxe& axe)
         axe.pas = 1;
     // In 64 bits: the span of two 32-bit limits does not fit in 32.
     const std::int64_t n = (static_cast<std::int64_t>(axe.maxi) - axe.mini) / axe.pas;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return sature_32(n);
 }
 
 Tvaleur_bornee borne(std::int32_t x, double y, const Taxe& axe_x, const Taxe& axe_y)

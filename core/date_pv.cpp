@@ -1,5 +1,7 @@
 #include "core/date_pv.h"
 
+#include "core/entiers.h"
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -8,13 +10,6 @@ namespace {
 
 // Month lengths of a common year; February is handled apart.
 constexpr std::int32_t jours_par_mois[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-std::int32_t sature(std::int64_t x)
-{
-    constexpr std::int64_t bas = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t haut = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(x, bas, haut));
-}
 
 // Division rounding toward minus infinity: the remainder lies in [0, d).
 struct Quotient
@@ -79,7 +74,7 @@ Date_PV ajoute(const Date_PV& a, std::int64_t minutes, std::int64_t heures, std:
     r.mois = static_cast<std::int32_t>(x.r + 1);
     retenue = x.q;
 
-    r.annee = sature(retenue + a.annee + annees);
+    r.annee = sature_32(retenue + a.annee + annees);
     return r;
 }
 
@@ -144,7 +139,7 @@ bool Date_PV::heure_ete_active() const
 
 Date_PV Date_PV::ecart_legal() const
 {
-    return Date_PV(0, sature(std::int64_t(decalage) + (heure_ete_active() ? 1 : 0)), 0, 0, 0);
+    return Date_PV(0, sature_32(std::int64_t(decalage) + (heure_ete_active() ? 1 : 0)), 0, 0, 0);
 }
 
 Date_PV Date_PV::vers_heure_legale() const { return *this + ecart_legal(); }
