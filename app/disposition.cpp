@@ -1,5 +1,6 @@
 #include "app/disposition.h"
 
+#include <algorithm>
 #include <cmath>
 
 wxPoint position_relative(const wxPoint& milliemes, const wxSize& client)
@@ -16,4 +17,9 @@ wxSize taille_relative(const wxSize& milliemes, const wxSize& client)
     const float facteur_h = static_cast<float>(client.y / 1000.0);
     return wxSize(static_cast<int>(std::lround(facteur_w * milliemes.x)),
                   static_cast<int>(std::lround(milliemes.y * facteur_h)));
+}
+
+wxSize au_moins(const wxSize& taille, const wxSize& minimum)
+{
+    return wxSize(std::max(taille.x, minimum.x), std::max(taille.y, minimum.y));
 }

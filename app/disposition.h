@@ -8,6 +8,8 @@
 wxPoint position_relative(const wxPoint& milliemes, const wxSize& client);
 // A size in thousandths of the client area, in pixels.
 wxSize taille_relative(const wxSize& milliemes, const wxSize& client);
+// taille, grown where it is below minimum.
+wxSize au_moins(const wxSize& taille, const wxSize& minimum);
 
 // Where each control goes, in thousandths.
 struct Place

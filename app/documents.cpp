@@ -1,6 +1,7 @@
 // The document commands of the window: open, save, save as, and the
 // default document opened (or created) at start.
 
+#include "app/chemin_document.h"
 #include "app/main_frame.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
@@ -23,7 +24,16 @@ wxString filtre_documents()
 
 } // namespace
 
-std::wstring MainFrame::chemin_document() const { return dossier_documents + L"/" + nom_fichier; }
+std::wstring MainFrame::chemin_document() const { return joint_chemin({dossier_documents, nom_fichier}); }
+
+void MainFrame::choisit_chemin(const wxString& chemin)
+{
+    // The whole path: GTK's directory is the folder being browsed, which
+    // need not be the chosen file's (a typed full path, a recent file).
+    Chemin_document choisi = decoupe_chemin(chemin.ToStdWstring());
+    dossier_documents = std::move(choisi.dossier);
+    nom_fichier = std::move(choisi.nom);
+}
 
 void MainFrame::selectionne_nature()
 {
@@ -57,8 +67,7 @@ void MainFrame::ouvre_document(wxCommandEvent&)
     if (dialogue.ShowModal() != wxID_OK)
         return;
     // The names change before the file is read, and stay changed if it is refused.
-    dossier_documents = dialogue.GetDirectory().ToStdWstring();
-    nom_fichier = dialogue.GetFilename().ToStdWstring();
+    choisit_chemin(dialogue.GetPath());
     charge_document(chemin_document());
 }
 
@@ -69,8 +78,7 @@ void MainFrame::enregistre_document_sous(wxCommandEvent& evenement)
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialogue.Centre();
     if (dialogue.ShowModal() == wxID_OK) {
-        dossier_documents = dialogue.GetDirectory().ToStdWstring();
-        nom_fichier = dialogue.GetFilename().ToStdWstring();
+        choisit_chemin(dialogue.GetPath());
         enregistre_document(evenement);
     }
     Refresh();

@@ -1,6 +1,7 @@
 // The program's entry: the toolkit creates the application, which opens the main window.
 
 #include "app/main_frame.h"
+#include "settings/document_fichier.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -10,6 +11,7 @@ class ProjetdeBaseApp : public wxApp
 public:
     bool OnInit() override
     {
+        ignore_signal_taille_fichier();
         // The data directory follows this name, not the executable's.
         SetAppName("simpv");
         // The toolkit's messages go to standard error, never to a modal box.

@@ -189,7 +189,8 @@ void MainFrame::cree_choix()
     for (const auto& [numero, nom] : natures)
         choix_nature->Append(nom);
     choix_nature->SetSelection(0);
-    case_heure_ete = new wxCheckBox(this, ID_HEURE_ETE, L"Heure d'été", wxPoint(10, 10), wxSize(15, 10));
+    // At its natural size: GTK complains of any box smaller than its text.
+    case_heure_ete = new wxCheckBox(this, ID_HEURE_ETE, L"Heure d'été", position_relative(places::provisoire.position));
 }
 
 wxPoint MainFrame::position_relative(const wxPoint& milliemes) const
@@ -204,7 +205,10 @@ wxSize MainFrame::taille_relative(const wxSize& milliemes) const
 
 void MainFrame::place_relatif(const wxPoint& position, const wxSize& taille, wxWindow* enfant)
 {
-    enfant->SetSize(wxRect(position_relative(position), taille_relative(taille)));
+    // GTK will not draw a check box below its natural size and complains of
+    // it; fields and labels are simply clipped.
+    const wxSize minimum = enfant == case_heure_ete ? case_heure_ete->GetBestSize() : wxSize();
+    enfant->SetSize(wxRect(position_relative(position), au_moins(taille_relative(taille), minimum)));
 }
 
 void MainFrame::place_controles()

@@ -133,6 +133,7 @@ private:
     bool champs_a_l_ecoute() const;
     void selectionne_nature();
     void signale(const std::wstring& message);
+    void choisit_chemin(const wxString& chemin);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,7 +57,10 @@ void MainFrame::met_a_jour()
             placement_a_refaire = false;
             place_controles();
         }
-        zone_resultats->Refresh();
+        // Only after a rewrite: a repaint of the area repaints the window,
+        // whose pass would ask for the next one, and so on for ever.
+        if (gel)
+            zone_resultats->Refresh();
     }
     mise_a_jour_en_cours = false;
 }

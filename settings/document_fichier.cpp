@@ -1,80 +1,170 @@
 #include "settings/document_fichier.h"
 
 #include "settings/dictionnaire.h"
+#include "settings/fichier_systeme.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using Image = std::array<unsigned char, TAILLE_DOCUMENT>;
+
+// Only a regular file is a document: a pipe, a device or a folder is refused
+// before any read, so opening never waits and /dev/zero is no record of
+// zeros. -1 when there is no document to read.
+long lit_document(const fs::path& chemin, Image& octets)
+{
+    const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat etat{};
+    if (!fichier.ouvert() || ::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return -1;
+    return lit_tout(fichier.fd(), octets.data(), octets.size());
+}
+
 // A name beside the target that no other save picks.
-fs::path nom_provisoire(const fs::path& chemin)
+fs::path nom_provisoire(const fs::path& cible)
 {
     std::random_device alea;
-    std::wostringstream suffixe;
-    suffixe << L".~" << std::hex << alea() << alea();
-    fs::path provisoire = chemin;
+    std::ostringstream suffixe;
+    suffixe << ".~" << std::hex << alea() << alea();
+    fs::path provisoire = cible;
     provisoire += suffixe.str();
     return provisoire;
 }
 
-// Through a link, the document it points to is replaced, not the link.
-fs::path cible_reelle(const fs::path& chemin)
+// The temporary file a save writes before renaming it over the target;
+// removed on every path but the rename.
+class Provisoire
 {
-    std::error_code erreur;
-    const fs::path reelle = fs::canonical(chemin, erreur);
-    return erreur ? chemin : reelle;
+public:
+    explicit Provisoire(const fs::path& cible)
+        : chemin_(nom_provisoire(cible)),
+          fichier_(ouvre(chemin_, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666))
+    {
+    }
+    Provisoire(const Provisoire&) = delete;
+    Provisoire& operator=(const Provisoire&) = delete;
+    ~Provisoire()
+    {
+        if (cree_ && !renomme_)
+            ::unlink(chemin_.c_str());
+    }
+
+    bool cree() const { return cree_; }
+    int fd() const { return fichier_.fd(); }
+    bool ferme() { return fichier_.ferme(); }
+    // errno tells why when false.
+    bool renomme_en(const fs::path& cible)
+    {
+        renomme_ = ::rename(chemin_.c_str(), cible.c_str()) == 0;
+        return renomme_;
+    }
+
+private:
+    fs::path chemin_;
+    Descripteur fichier_;
+    bool cree_ = fichier_.ouvert();
+    bool renomme_ = false;
+};
+
+// Renaming over the target would change what it is: the other names of a
+// hard-linked file would keep the old bytes, a device or a pipe would
+// become a regular file.
+bool remplacable(const struct stat& etat)
+{
+    return S_ISREG(etat.st_mode) && etat.st_nlink == 1;
 }
 
-// An existing target must be one we could overwrite in place: a document
-// its owner made read-only is not replaced behind his back by the rename.
-bool remplacable(const fs::path& chemin)
+// The new file keeps the owner, group and mode of the one it replaces; when
+// it cannot, the rename would hand the document over to someone else.
+bool garde_attributs(int fd, const struct stat& ancien)
 {
-    std::error_code erreur;
-    if (!fs::exists(fs::symlink_status(chemin, erreur)))
-        return true;
-    std::fstream essai(chemin, std::ios::in | std::ios::out | std::ios::binary);
-    return essai.is_open();
-}
-
-bool ecrit_octets(const fs::path& chemin, const std::array<unsigned char, TAILLE_DOCUMENT>& image)
-{
-    std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
-    if (!fichier)
+    struct stat nouveau{};
+    if (::fstat(fd, &nouveau) != 0)
         return false;
-    fichier.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    fichier.close();
-    return !fichier.fail();
+    if ((nouveau.st_uid != ancien.st_uid || nouveau.st_gid != ancien.st_gid)
+        && ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, ancien.st_mode & 07777) == 0;
 }
 
-// The new file is read by the same people as the one it replaces.
-void garde_permissions(const fs::path& ancien, const fs::path& nouveau)
+// The folder will not take a new name or give up the old one; the file
+// itself may still be written.
+bool refus_du_dossier(int erreur) { return erreur == EACCES || erreur == EPERM; }
+
+enum class Remplacement { fait, refuse, echoue };
+
+// Writes a temporary beside cible and renames it over, so that a failure
+// leaves the previous file whole. ancien is the file replaced, if any.
+Remplacement remplace(const fs::path& cible, const Image& image, const struct stat* ancien)
 {
-    std::error_code erreur;
-    const fs::file_status etat = fs::status(ancien, erreur);
-    if (!erreur && fs::exists(etat))
-        fs::permissions(nouveau, etat.permissions(), erreur);
+    Provisoire provisoire(cible);
+    if (!provisoire.cree())
+        return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
+    if (ancien != nullptr && !garde_attributs(provisoire.fd(), *ancien))
+        return Remplacement::refuse;
+    if (!ecrit_tout(provisoire.fd(), image.data(), image.size()) || !synchronise(provisoire.fd())
+        || !provisoire.ferme())
+        return Remplacement::echoue;
+    if (!provisoire.renomme_en(cible))
+        return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
+    return synchronise_dossier(dossier_de(cible)) ? Remplacement::fait : Remplacement::echoue;
+}
+
+// The file itself takes the new bytes: its other names, owner and kind stay.
+// A failure here may leave it cut short; only used where renaming is not possible.
+bool ecrit_sur_place(Descripteur fichier, const struct stat& etat, const Image& image)
+{
+    if (S_ISREG(etat.st_mode) && ::ftruncate(fichier.fd(), 0) != 0)
+        return false;
+    return ecrit_tout(fichier.fd(), image.data(), image.size()) && synchronise(fichier.fd())
+           && fichier.ferme();
+}
+
+bool enregistre_image(const fs::path& cible, const Image& image)
+{
+    // Opening an existing target for writing is the test that it may be
+    // overwritten: a document its owner made read-only is not replaced
+    // behind his back. O_NONBLOCK: a pipe nobody reads is refused at once.
+    Descripteur existant = ouvre(cible, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (!existant.ouvert())
+        return errno == ENOENT && remplace(cible, image, nullptr) == Remplacement::fait;
+
+    struct stat etat{};
+    if (::fstat(existant.fd(), &etat) != 0)
+        return false;
+    if (remplacable(etat)) {
+        const Remplacement r = remplace(cible, image, &etat);
+        if (r != Remplacement::refuse)
+            return r == Remplacement::fait;
+    }
+    return ecrit_sur_place(std::move(existant), etat, image);
 }
 
 } // namespace
 
+void ignore_signal_taille_fichier() { std::signal(SIGXFSZ, SIG_IGN); }
+
 Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier)
 {
     Resultat_chargement resultat{false, traduit(L"Fichier absent")};
-    std::error_code erreur;
-    if (fs::is_directory(chemin, erreur))
-        return resultat;
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier)
+    Image octets{};
+    const long lus = lit_document(chemin, octets);
+    if (lus < 0)
         return resultat;
 
     resultat.message = traduit(L"Mauvais format de fichier ou données corrompues");
-    std::array<unsigned char, TAILLE_DOCUMENT> octets{};
-    fichier.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-    const Document_PV lu = lit_image(octets.data(), static_cast<std::size_t>(fichier.gcount()));
+    const Document_PV lu = lit_image(octets.data(), static_cast<std::size_t>(lus));
     if (!lu.est_valide())
         return resultat;
 
@@ -88,21 +178,7 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
 bool enregistre_document(const fs::path& chemin)
 {
     document_courant.lit_site_commun();
-    const fs::path cible = cible_reelle(chemin);
-    if (!remplacable(cible))
-        return false;
-
-    const fs::path provisoire = nom_provisoire(cible);
-    std::error_code erreur;
-    if (!ecrit_octets(provisoire, image_document(document_courant))) {
-        fs::remove(provisoire, erreur);
-        return false;
-    }
-    garde_permissions(cible, provisoire);
-    fs::rename(provisoire, cible, erreur);
-    if (erreur) {
-        fs::remove(provisoire, erreur);
-        return false;
-    }
-    return true;
+    // Through links, the file they name is written, never a link replaced.
+    const std::optional<fs::path> cible = resout_liens(chemin);
+    return cible && enregistre_image(*cible, image_document(document_courant));
 }

@@ -15,8 +15,9 @@ struct Resultat_chargement
     std::wstring message; // already in the current language
 };
 
-// Reads at most 160 bytes. A file that cannot be opened (a directory
-// included) gives "Fichier absent"; a record that fails est_valide gives
+// Reads at most 160 bytes. Anything but a regular file (a missing one, a
+// folder, a pipe, a device; links are followed) gives "Fichier absent",
+// without waiting for a writer; a record that fails est_valide gives
 // "Mauvais format de fichier ou données corrompues"; in both cases
 // document_courant and the class-wide values are left alone. An accepted
 // record replaces document_courant and its site values become the
@@ -24,8 +25,18 @@ struct Resultat_chargement
 Resultat_chargement charge_document(const std::filesystem::path& chemin,
                                     const std::wstring& nom_fichier);
 
-// Takes the class-wide site values into document_courant, then writes its
-// image to a temporary file beside chemin and renames it over chemin, so
-// that a failure leaves the previous file whole. False when the file could
-// not be written; no temporary file is left behind.
+// Takes the class-wide site values into document_courant and writes its
+// image to the file chemin names, through any chain of links. A temporary
+// file beside it is renamed over it, so that a failure leaves the previous
+// file whole, with the old owner and mode. Where a rename would not keep the
+// file what it was (other hard links, a device, a pipe, an owner we cannot
+// give the new file) or the folder refuses it, the file is written in place.
+// An existing file that cannot be opened for writing is refused, and so is
+// a pipe nobody reads. False when the file could not be written; no
+// temporary file is left behind.
 bool enregistre_document(const std::filesystem::path& chemin);
+
+// Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills
+// the program by default; ignored, the write fails with EFBIG and the save
+// reports it. Called once at start-up.
+void ignore_signal_taille_fichier();

@@ -4,6 +4,8 @@
 #include "settings/document_pv.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
@@ -65,4 +67,23 @@ void FenetreDeTest::commande(wxWindowID id)
     wxCommandEvent evenement(wxEVT_MENU, id);
     evenement.SetEventObject(fenetre);
     fenetre->ProcessWindowEvent(evenement);
+}
+
+void laisse_vivre(std::chrono::milliseconds duree)
+{
+    wxGUIEventLoop boucle;
+    wxEventLoopActivator active(&boucle);
+    const auto fin = std::chrono::steady_clock::now() + duree;
+    while (std::chrono::steady_clock::now() < fin) {
+        boucle.YieldFor(wxEVT_CATEGORY_ALL);
+        wxMilliSleep(5);
+    }
+}
+
+int Choix_de_fichier::OnInvoked(wxFileDialog* dialogue) const
+{
+    dialogue->SetPath(wxString(chemin_.string()));
+    for (int essai = 0; essai < 200 && dialogue->GetPath().empty(); ++essai)
+        laisse_vivre(std::chrono::milliseconds(10));
+    return reponse_;
 }

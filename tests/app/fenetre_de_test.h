@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filedlg.h>
+#include <wx/testing.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,5 +37,26 @@ protected:
     MainFrame* fenetre = nullptr;
 };
 
+// Runs the event loop for a while, as if the user watched the window.
+void laisse_vivre(std::chrono::milliseconds duree);
+
 // The build's own data directory, beside the test executable's bin/.
 std::filesystem::path donnees_du_build();
+
+// A file chosen in a file dialog, as GTK hands it over: the path is there
+// once the chooser has taken it in, which takes a turn of the event loop.
+class Choix_de_fichier : public wxExpectModalBase<wxFileDialog>
+{
+public:
+    explicit Choix_de_fichier(std::filesystem::path chemin, int reponse = wxID_OK)
+        : chemin_(std::move(chemin)), reponse_(reponse)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override;
+
+private:
+    std::filesystem::path chemin_;
+    int reponse_;
+};

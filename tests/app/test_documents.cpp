@@ -81,6 +81,22 @@ struct DossierSansEcriture : FenetreDeTest
 
 using Documents = FenetreDeTest;
 
+// A file chosen, then gone before it is read: GTK's open dialog only hands
+// over files that exist.
+class Choisi_puis_efface : public Choix_de_fichier
+{
+public:
+    using Choix_de_fichier::Choix_de_fichier;
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        const int reponse = Choix_de_fichier::OnInvoked(dialogue);
+        fs::remove(dialogue->GetPath().ToStdString());
+        return reponse;
+    }
+};
+
 } // namespace
 
 TEST_F(PremierLancement, CreeLeDocumentParDefaut)
@@ -141,7 +157,12 @@ TEST_F(Documents, OuvrirSelonLeFichier)
     };
     for (const auto& c : cas) {
         document_courant.panneau.azimut = 180;
-        wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(c.chemin.string())));
+        if (fs::exists(c.chemin)) {
+            wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(c.chemin));
+        } else {
+            ecrit(c.chemin, {});
+            wxTEST_DIALOG(commande(ID_OUVRIR), Choisi_puis_efface(c.chemin));
+        }
         peint();
         EXPECT_EQ(premiere_ligne(fenetre), c.message) << c.chemin;
         EXPECT_EQ(fenetre->nom_fichier, c.chemin.filename().wstring());
@@ -150,7 +171,7 @@ TEST_F(Documents, OuvrirSelonLeFichier)
     }
 
     // The refused file was chosen: Enregistrer writes the current settings over it.
-    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(mauvais.string())));
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(mauvais.string()));
     commande(ID_ENREGISTRER);
     EXPECT_EQ(octets(mauvais), image([] {
                   Document_PV d = document_courant;
@@ -158,7 +179,7 @@ TEST_F(Documents, OuvrirSelonLeFichier)
                   return d;
               }()));
     // Cancelling changes nothing.
-    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(vide.string()), wxID_CANCEL));
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(vide.string(), wxID_CANCEL));
     EXPECT_EQ(fenetre->nom_fichier, L"mauvais.hdyn");
 }
 
@@ -167,13 +188,13 @@ TEST_F(Documents, EnregistrerSousPuisRouvrir)
     fenetre->champ_latitude->SetValue("12");
     fenetre->champ_decalage->SetValue("3");
     const fs::path nouveau = prefixe / "site.hdyn";
-    wxTEST_DIALOG(commande(ID_ENREGISTRER_SOUS), wxExpectModal<wxFileDialog>(wxString(nouveau.string())));
+    wxTEST_DIALOG(commande(ID_ENREGISTRER_SOUS), Choix_de_fichier(nouveau.string()));
     EXPECT_EQ(fenetre->nom_fichier, L"site.hdyn");
     ASSERT_EQ(octets(nouveau).size(), 160u);
 
     fenetre->champ_latitude->SetValue("-30");
     fenetre->champ_decalage->SetValue("-2");
-    wxTEST_DIALOG(commande(ID_OUVRIR), wxExpectModal<wxFileDialog>(wxString(nouveau.string())));
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(nouveau.string()));
     EXPECT_EQ(document_courant.panneau.latitude, 12);
     EXPECT_EQ(base_site_et_date::decalage, 3);
     peint();
@@ -190,4 +211,35 @@ TEST_F(Documents, UnEnregistrementImpossibleLeDit)
     commande(ID_ENREGISTRER);
     peint();
     EXPECT_EQ(premiere_ligne(fenetre), L"Cannot save the file");
+}
+
+
+TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
+{
+    const fs::path ailleurs = prefixe / "ailleurs";
+    fs::create_directories(ailleurs);
+    const std::vector<unsigned char> defaut_avant = octets(donnees / "defaut.hdyn");
+
+    fenetre->champ_latitude->SetValue("33");
+    const fs::path sauve = ailleurs / "nouveau.hdyn";
+    wxTEST_DIALOG(commande(ID_ENREGISTRER_SOUS), Choix_de_fichier(sauve));
+    EXPECT_EQ(fenetre->dossier_documents, ailleurs.wstring());
+    EXPECT_EQ(fenetre->nom_fichier, L"nouveau.hdyn");
+    ASSERT_EQ(octets(sauve).size(), 160u);
+    EXPECT_EQ(octets(sauve)[148], 33);
+    EXPECT_EQ(octets(donnees / "defaut.hdyn"), defaut_avant);
+
+    Document_PV autre;
+    autre.panneau.azimut = 123;
+    const fs::path ouvert = ailleurs / "autre.hdyn";
+    ecrit(ouvert, image(autre));
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(ouvert));
+    peint();
+    EXPECT_EQ(premiere_ligne(fenetre), "autre.hdyn");
+    EXPECT_EQ(document_courant.panneau.azimut, 123);
+    // The next Enregistrer writes where the file came from.
+    fenetre->champ_azimut->SetValue("77");
+    commande(ID_ENREGISTRER);
+    EXPECT_EQ(octets(ouvert)[140], 77);
+    EXPECT_EQ(octets(donnees / "defaut.hdyn"), defaut_avant);
 }

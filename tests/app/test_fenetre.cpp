@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/eventfilter.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -17,7 +18,11 @@
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -225,4 +230,105 @@ TEST_F(Fenetre, QuitterDetruitSansQuestion)
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(wxTopLevelWindows.Find(fenetre));
     fenetre = nullptr;
+}
+
+namespace {
+
+// Counts the paints of one window, whoever asks for them.
+class Compteur_de_peintures : public wxEventFilter
+{
+public:
+    explicit Compteur_de_peintures(wxWindow* fenetre) : fenetre_(fenetre) { wxEvtHandler::AddFilter(this); }
+    ~Compteur_de_peintures() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& evenement) override
+    {
+        if (evenement.GetEventType() == wxEVT_PAINT && evenement.GetEventObject() == fenetre_)
+            ++peintures;
+        return Event_Skip;
+    }
+    int peintures = 0;
+
+private:
+    wxWindow* fenetre_;
+};
+
+// What the program writes on standard error while it lives (GTK's warnings
+// go there).
+class Capture_erreurs
+{
+public:
+    Capture_erreurs() : fichier_(std::tmpfile()), ancien_(::dup(2))
+    {
+        std::fflush(stderr);
+        ::dup2(::fileno(fichier_), 2);
+    }
+    ~Capture_erreurs()
+    {
+        std::fflush(stderr);
+        ::dup2(ancien_, 2);
+        ::close(ancien_);
+        std::fclose(fichier_);
+    }
+    std::string texte() const
+    {
+        std::fflush(stderr);
+        std::string lu;
+        std::rewind(fichier_);
+        for (int c; (c = std::fgetc(fichier_)) != EOF;)
+            lu += char(c);
+        return lu;
+    }
+
+private:
+    std::FILE* fichier_;
+    int ancien_;
+};
+
+struct FenetreMuette : FenetreDeTest
+{
+    void SetUp() override
+    {
+        capture.emplace();
+        FenetreDeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FenetreDeTest::TearDown();
+        capture.reset();
+    }
+    std::optional<Capture_erreurs> capture;
+};
+
+} // namespace
+
+TEST_F(Fenetre, AuReposRienNeSeRepeint)
+{
+    laisse_vivre(std::chrono::milliseconds(800));
+    Compteur_de_peintures compteur(fenetre);
+    laisse_vivre(std::chrono::milliseconds(1500));
+    EXPECT_EQ(compteur.peintures, 0);
+
+    // A change still repaints, once, and the window rests again.
+    fenetre->champ_latitude->SetValue("12");
+    laisse_vivre(std::chrono::milliseconds(500));
+    EXPECT_GE(compteur.peintures, 1);
+    const int apres_changement = compteur.peintures;
+    laisse_vivre(std::chrono::milliseconds(1000));
+    EXPECT_EQ(compteur.peintures, apres_changement);
+}
+
+TEST_F(FenetreMuette, NiLeDemarrageNiUnRedimensionnementNeFontParlerGtk)
+{
+    for (const wxSize taille : {wxSize(300, 300), wxSize(420, 330), wxSize(320, 700), wxSize(900, 300),
+                                wxSize(1000, 700)}) {
+        fenetre->SetSize(taille);
+        laisse_vivre(std::chrono::milliseconds(150));
+    }
+    for (const wchar_t* langue : {L"en", L"fr"}) {
+        commande(langue == std::wstring(L"en") ? ID_ENGLISH : ID_FRANCAIS);
+        fenetre->SetSize(wxSize(300, 300));
+        laisse_vivre(std::chrono::milliseconds(150));
+    }
+    const std::string ecrit = capture->texte();
+    EXPECT_EQ(ecrit.find("Gtk-"), std::string::npos) << ecrit;
 }

@@ -2,14 +2,23 @@
 
 #include "settings/document_fichier.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,10 +31,12 @@ struct Documents : DocumentPropre
 {
     fs::path dossier;
 
+    virtual fs::path racine() const { return fs::temp_directory_path(); }
+
     void SetUp() override
     {
         DocumentPropre::SetUp();
-        dossier = fs::temp_directory_path() / ("simpv-documents-" + std::to_string(std::random_device()()));
+        dossier = racine() / ("simpv-documents-" + std::to_string(std::random_device()()));
         fs::create_directories(dossier);
     }
     void TearDown() override
@@ -34,14 +45,83 @@ struct Documents : DocumentPropre
         DocumentPropre::TearDown();
     }
 
-    std::set<std::string> contenu() const
+    // Temporaries left behind show here.
+    std::set<std::string> contenu(const fs::path& ou) const
     {
         std::set<std::string> noms;
-        for (const fs::directory_entry& e : fs::directory_iterator(dossier))
+        for (const fs::directory_entry& e : fs::directory_iterator(ou))
             noms.insert(e.path().filename().string());
         return noms;
     }
+    std::set<std::string> contenu() const { return contenu(dossier); }
 };
+
+constexpr uid_t PERSONNE = 65534; // nobody, and nogroup for the group
+
+// Root may write anything: a child that gives up root meets the permissions
+// a user meets. The fixture's folder is under /tmp, which nobody may cross
+// whatever TMPDIR says, and open to all for reading.
+struct DocumentsDePersonne : Documents
+{
+    fs::path racine() const override { return "/tmp"; }
+
+    void SetUp() override
+    {
+        Documents::SetUp();
+        if (geteuid() != 0)
+            GTEST_SKIP() << "only root can act as another user";
+        fs::permissions(dossier, fs::perms(0755));
+    }
+};
+
+bool devient_personne()
+{
+    return setgroups(0, nullptr) == 0 && setresgid(PERSONNE, PERSONNE, PERSONNE) == 0
+           && setresuid(PERSONNE, PERSONNE, PERSONNE) == 0;
+}
+
+// Runs corps in a child process, killed by an alarm should it hang: a
+// regression that blocks fails the test instead of the whole run. Gives the
+// child's exit code, or minus the signal that ended it.
+int dans_un_enfant(const std::function<int()>& corps)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(5);
+        _exit(corps());
+    }
+    int statut = 0;
+    if (pid < 0 || waitpid(pid, &statut, 0) != pid)
+        return -1000;
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
+}
+
+// 0 when the save succeeds, 1 when it fails, 2 when the child could not become nobody.
+int enregistre_dans_un_enfant(const fs::path& chemin, bool en_tant_que_personne = false)
+{
+    return dans_un_enfant([&] {
+        if (en_tant_que_personne && !devient_personne())
+            return 2;
+        return enregistre_document(chemin) ? 0 : 1;
+    });
+}
+
+struct stat etat_de(const fs::path& chemin)
+{
+    struct stat etat{};
+    EXPECT_EQ(lstat(chemin.c_str(), &etat), 0) << chemin;
+    return etat;
+}
+
+// The record saved in the tests below, site values included, and what it is on disk.
+Octets prepare_singulier()
+{
+    document_courant = document_singulier();
+    base_site_et_date::decalage = document_courant.decalage;
+    base_site_et_date::longitude = document_courant.longitude;
+    base_site_et_date::heure_ete = document_courant.heure_ete;
+    return octets_de(document_singulier());
+}
 
 void ecrit(const fs::path& chemin, const Octets& octets)
 {
@@ -288,4 +368,231 @@ TEST_F(Documents, UnLienResteUnLien)
     EXPECT_TRUE(fs::is_symlink(lien));
     EXPECT_EQ(lit(cible), octets_de(document_courant));
     EXPECT_EQ(contenu(), (std::set<std::string>{"cible.hdyn", "lien.hdyn"}));
+}
+
+TEST_F(Documents, AuDelaDeLaTailleLimiteLEnregistrementEchoueSansTuer)
+{
+    // By default the system kills a process that writes past its size limit.
+    const fs::path chemin = dossier / "defaut.hdyn";
+    const Octets ancien = octets_de(document_singulier());
+    ecrit(chemin, ancien);
+
+    const int code = dans_un_enfant([&] {
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 100;
+        if (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            return 2;
+        ignore_signal_taille_fichier();
+        return enregistre_document(chemin) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0) << "-" << SIGXFSZ << ": killed by SIGXFSZ";
+    EXPECT_EQ(lit(chemin), ancien);
+    EXPECT_EQ(contenu(), std::set<std::string>{"defaut.hdyn"});
+}
+
+TEST_F(DocumentsDePersonne, CeQuePeutEnregistrerUnUtilisateur)
+{
+    const struct
+    {
+        const char* nom;
+        fs::perms dossier; // owned by root
+        bool existe;
+        uid_t proprietaire; // of the file, group alike
+        fs::perms fichier;
+        bool enregistre;
+        bool meme_inode;
+    } cas[] = {
+        {"dossier ferme, fichier a lui", fs::perms(0555), true, PERSONNE, fs::perms(0644), true, true},
+        {"dossier ferme, fichier en lecture seule", fs::perms(0555), true, PERSONNE, fs::perms(0444), false, true},
+        {"dossier ferme, pas de fichier", fs::perms(0555), false, 0, fs::perms::none, false, false},
+        {"dossier ouvert, fichier en lecture seule", fs::perms(0777), true, PERSONNE, fs::perms(0444), false, true},
+        {"dossier ouvert, fichier a lui", fs::perms(0777), true, PERSONNE, fs::perms(0640), true, false},
+        {"dossier ouvert, fichier de root ouvert a tous", fs::perms(0777), true, 0, fs::perms(0666), true, true},
+        {"dossier collant, fichier de root ouvert a tous", fs::perms(01777), true, 0, fs::perms(0666), true, true},
+    };
+    const Octets nouveau = prepare_singulier();
+    const Octets ancien(300, 0xEE); // longer: written in place, it must be cut
+    int numero = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path sous_dossier = dossier / std::to_string(++numero);
+        const fs::path chemin = sous_dossier / "doc.hdyn";
+        fs::create_directory(sous_dossier);
+        struct stat avant{};
+        if (c.existe) {
+            ecrit(chemin, ancien);
+            ASSERT_EQ(chown(chemin.c_str(), c.proprietaire, c.proprietaire), 0);
+            fs::permissions(chemin, c.fichier);
+            avant = etat_de(chemin);
+        }
+        fs::permissions(sous_dossier, c.dossier);
+
+        EXPECT_EQ(enregistre_dans_un_enfant(chemin, true), c.enregistre ? 0 : 1);
+        if (c.enregistre) {
+            EXPECT_EQ(lit(chemin), nouveau);
+        } else if (c.existe) {
+            EXPECT_EQ(lit(chemin), ancien);
+        }
+        if (c.existe) {
+            const struct stat apres = etat_de(chemin);
+            EXPECT_EQ(apres.st_ino == avant.st_ino, c.meme_inode);
+            EXPECT_EQ(apres.st_uid, c.proprietaire);
+            EXPECT_EQ(apres.st_gid, c.proprietaire);
+            EXPECT_EQ(apres.st_mode, avant.st_mode);
+        }
+        const std::set<std::string> reste = c.existe ? std::set<std::string>{"doc.hdyn"} : std::set<std::string>{};
+        EXPECT_EQ(contenu(sous_dossier), reste);
+    }
+}
+
+TEST_F(DocumentsDePersonne, RootNePrendPasLeDocumentDUnAutre)
+{
+    const fs::path chemin = dossier / "a_personne.hdyn";
+    ecrit(chemin, Octets(300, 0xEE));
+    ASSERT_EQ(chown(chemin.c_str(), PERSONNE, PERSONNE), 0);
+    fs::permissions(chemin, fs::perms(0600));
+
+    const Octets nouveau = prepare_singulier();
+    ASSERT_TRUE(enregistre_document(chemin));
+    EXPECT_EQ(lit(chemin), nouveau);
+    const struct stat etat = etat_de(chemin);
+    EXPECT_EQ(etat.st_uid, PERSONNE);
+    EXPECT_EQ(etat.st_gid, PERSONNE);
+    EXPECT_EQ(etat.st_mode & 07777, 0600u);
+    EXPECT_EQ(contenu(), std::set<std::string>{"a_personne.hdyn"});
+}
+
+TEST_F(DocumentsDePersonne, UnPeripheriqueResteUnPeripherique)
+{
+    // As nobody, a regression cannot replace the system's /dev/null.
+    const fs::path lien = dossier / "nul.hdyn";
+    fs::create_symlink("/dev/null", lien);
+    prepare_singulier();
+    for (const fs::path& chemin : {fs::path("/dev/null"), lien}) {
+        SCOPED_TRACE(chemin);
+        EXPECT_EQ(enregistre_dans_un_enfant(chemin, true), 0);
+        EXPECT_TRUE(S_ISCHR(etat_de("/dev/null").st_mode));
+        EXPECT_TRUE(fs::is_symlink(lien));
+        EXPECT_EQ(contenu(), std::set<std::string>{"nul.hdyn"});
+    }
+    for (const std::string& nom : contenu("/dev"))
+        EXPECT_NE(nom.rfind("null.~", 0), 0u) << nom;
+}
+
+TEST_F(Documents, DesLiensDursVoientTousLeNouveauContenu)
+{
+    const fs::path a = dossier / "a.hdyn";
+    const fs::path b = dossier / "b.hdyn";
+    ecrit(a, Octets(300, 0xEE));
+    fs::create_hard_link(a, b);
+    const ino_t inode = etat_de(a).st_ino;
+
+    const Octets nouveau = prepare_singulier();
+    ASSERT_TRUE(enregistre_document(a));
+    EXPECT_EQ(lit(a), nouveau);
+    EXPECT_EQ(lit(b), nouveau);
+    EXPECT_EQ(etat_de(a).st_ino, inode);
+    EXPECT_EQ(etat_de(b).st_ino, inode);
+    EXPECT_EQ(etat_de(a).st_nlink, 2u);
+    EXPECT_EQ(contenu(), (std::set<std::string>{"a.hdyn", "b.hdyn"}));
+}
+
+TEST_F(Documents, UnTubeNAttendJamais)
+{
+    const fs::path tube = dossier / "tube.hdyn";
+    ASSERT_EQ(mkfifo(tube.c_str(), 0644), 0);
+    const Octets nouveau = prepare_singulier();
+
+    // Nobody reads: refused at once.
+    EXPECT_EQ(enregistre_dans_un_enfant(tube), 1);
+
+    // Someone reads: the record goes down the pipe, which stays a pipe.
+    const int lecteur = open(tube.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    EXPECT_EQ(enregistre_dans_un_enfant(tube), 0);
+    Octets recu(400);
+    const ssize_t n = read(lecteur, recu.data(), recu.size());
+    close(lecteur);
+    recu.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    EXPECT_EQ(recu, nouveau);
+
+    EXPECT_TRUE(S_ISFIFO(etat_de(tube).st_mode));
+    EXPECT_EQ(contenu(), std::set<std::string>{"tube.hdyn"});
+}
+
+TEST_F(Documents, UnLienPerduCreeLeFichierQuIlNomme)
+{
+    const struct
+    {
+        const char* nom;
+        std::vector<std::pair<fs::path, fs::path>> liens; // name, target
+        fs::path entree;
+        std::optional<fs::path> cree;
+    } cas[] = {
+        // Relative targets are read from the link's folder, not the current one.
+        {"chaine relative", {{"a/lien1", "../b/lien2"}, {"b/lien2", "nouveau.hdyn"}}, "a/lien1", "b/nouveau.hdyn"},
+        {"cible absolue", {{"a/lien", "ABSOLU"}}, "a/lien", "b/absolu.hdyn"},
+        {"boucle", {{"a/lien1", "../b/lien2"}, {"b/lien2", "../a/lien1"}}, "a/lien1", std::nullopt},
+        {"sur lui-meme", {{"a/lien", "lien"}}, "a/lien", std::nullopt},
+    };
+    const Octets nouveau = prepare_singulier();
+    int numero = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path ici = dossier / std::to_string(++numero);
+        fs::create_directories(ici / "a");
+        fs::create_directories(ici / "b");
+        std::set<std::string> attendu[2];
+        for (const auto& [nom, cible] : c.liens) {
+            fs::create_symlink(cible == "ABSOLU" ? ici / "b/absolu.hdyn" : cible, ici / nom);
+            attendu[nom.parent_path() == "b"].insert(nom.filename().string());
+        }
+        if (c.cree)
+            attendu[c.cree->parent_path() == "b"].insert(c.cree->filename().string());
+
+        EXPECT_EQ(enregistre_document(ici / c.entree), c.cree.has_value());
+        if (c.cree) {
+            EXPECT_EQ(lit(ici / *c.cree), nouveau);
+        }
+        for (const auto& lien : c.liens)
+            EXPECT_TRUE(fs::is_symlink(ici / lien.first)) << lien.first;
+        EXPECT_EQ(contenu(ici / "a"), attendu[0]);
+        EXPECT_EQ(contenu(ici / "b"), attendu[1]);
+    }
+}
+
+TEST_F(Documents, SeulUnFichierOrdinaireEstUnDocument)
+{
+    const fs::path document = dossier / "doc.hdyn";
+    ecrit(document, octets_de(document_singulier()));
+    fs::create_symlink("doc.hdyn", dossier / "lien.hdyn");
+    fs::create_symlink("absent.hdyn", dossier / "perdu.hdyn");
+    ASSERT_EQ(mkfifo((dossier / "tube.hdyn").c_str(), 0644), 0);
+
+    const struct
+    {
+        fs::path chemin;
+        bool accepte;
+    } cas[] = {
+        {dossier / "lien.hdyn", true},
+        {dossier / "perdu.hdyn", false},
+        {dossier / "tube.hdyn", false}, // no writer: a blocking open would wait for ever
+        {"/dev/zero", false},           // read, 160 zero bytes would make a valid record
+        {"/dev/null", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        // 1: wrongly accepted or refused, 2: wrong message, 3: wrong record.
+        const int code = dans_un_enfant([&] {
+            const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn");
+            if (r.accepte != c.accepte)
+                return 1;
+            if (r.message != (c.accepte ? L"x.hdyn" : L"Fichier absent"))
+                return 2;
+            const Document_PV attendu = c.accepte ? document_singulier() : Document_PV();
+            return memes_valeurs(document_courant, attendu) ? 0 : 3;
+        });
+        EXPECT_EQ(code, 0);
+    }
 }

@@ -1,0 +1,128 @@
+#include "settings/fichier_systeme.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The system's own bound on a chain of links (SYMLOOP_MAX on Linux).
+constexpr int LIENS_MAX = 40;
+
+} // namespace
+
+Descripteur& Descripteur::operator=(Descripteur&& autre) noexcept
+{
+    if (this != &autre) {
+        ferme();
+        fd_ = autre.fd_;
+        autre.fd_ = -1;
+    }
+    return *this;
+}
+
+bool Descripteur::ferme() noexcept
+{
+    if (fd_ < 0)
+        return true;
+    // On Linux the descriptor is gone even when close is interrupted: never again.
+    const int resultat = ::close(fd_);
+    fd_ = -1;
+    return resultat == 0 || errno == EINTR;
+}
+
+Descripteur ouvre(const fs::path& chemin, int options, mode_t mode)
+{
+    int fd;
+    do
+        fd = ::open(chemin.c_str(), options, mode);
+    while (fd < 0 && errno == EINTR);
+    return Descripteur(fd);
+}
+
+long lit_tout(int fd, unsigned char* octets, std::size_t taille)
+{
+    std::size_t lus = 0;
+    while (lus < taille) {
+        const ssize_t n = ::read(fd, octets + lus, taille - lus);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        lus += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(lus);
+}
+
+bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille)
+{
+    std::size_t ecrits = 0;
+    while (ecrits < taille) {
+        const ssize_t n = ::write(fd, octets + ecrits, taille - ecrits);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing would loop for ever.
+        if (n <= 0)
+            return false;
+        ecrits += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool synchronise(int fd)
+{
+    if (::fsync(fd) == 0)
+        return true;
+    return errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+}
+
+bool synchronise_dossier(const fs::path& dossier)
+{
+    const Descripteur d = ouvre(dossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return !d.ouvert() || synchronise(d.fd());
+}
+
+fs::path dossier_de(const fs::path& chemin)
+{
+    return chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+}
+
+namespace {
+
+std::optional<fs::path> lit_lien(const fs::path& lien)
+{
+    std::string cible(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(lien.c_str(), cible.data(), cible.size());
+    // A target that fills the buffer may have been cut.
+    if (n <= 0 || static_cast<std::size_t>(n) == cible.size())
+        return std::nullopt;
+    cible.resize(static_cast<std::size_t>(n));
+    return fs::path(cible);
+}
+
+} // namespace
+
+std::optional<fs::path> resout_liens(const fs::path& chemin)
+{
+    fs::path courant = chemin;
+    for (int i = 0; !courant.empty() && i <= LIENS_MAX; ++i) {
+        struct stat etat{};
+        if (::lstat(courant.c_str(), &etat) != 0)
+            return errno == ENOENT ? std::optional(courant) : std::nullopt;
+        if (!S_ISLNK(etat.st_mode))
+            return courant;
+        const std::optional<fs::path> cible = lit_lien(courant);
+        if (!cible)
+            return std::nullopt;
+        courant = cible->is_absolute() ? *cible : courant.parent_path() / *cible;
+    }
+    return std::nullopt;
+}

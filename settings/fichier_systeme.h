@@ -1,0 +1,53 @@
+#pragma once
+// The system calls documents are read and written with: every result
+// checked, EINTR and short transfers handled, descriptors closed once.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+// An open descriptor, closed when it goes out of scope.
+class Descripteur
+{
+public:
+    explicit Descripteur(int fd = -1) noexcept : fd_(fd) {}
+    Descripteur(Descripteur&& autre) noexcept : fd_(autre.fd_) { autre.fd_ = -1; }
+    Descripteur& operator=(Descripteur&& autre) noexcept;
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    ~Descripteur() { ferme(); }
+
+    bool ouvert() const noexcept { return fd_ >= 0; }
+    int fd() const noexcept { return fd_; }
+    // False when close reports an error: the last writes may be lost.
+    bool ferme() noexcept;
+
+private:
+    int fd_;
+};
+
+// open(2), tried again when a signal interrupts it; errno tells why it failed.
+Descripteur ouvre(const std::filesystem::path& chemin, int options, mode_t mode = 0);
+
+// Reads until taille bytes or the end of the file; -1 on an error.
+long lit_tout(int fd, unsigned char* octets, std::size_t taille);
+
+// Never waits: a full pipe or a busy device is a failure.
+bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille);
+
+// fsync; a pipe or a device that has nothing to flush is no error.
+bool synchronise(int fd);
+
+// Makes a rename in dossier durable. A folder we may not read cannot be
+// synchronised; the rename is done by then, so that is no error either.
+bool synchronise_dossier(const std::filesystem::path& dossier);
+
+// The folder a file is in, "." for a bare name.
+std::filesystem::path dossier_de(const std::filesystem::path& chemin);
+
+// Follows the chain of symbolic links chemin starts, relative targets taken
+// from the folder of their link; the name reached may not exist yet.
+// Nothing for an empty path, a loop or a link that cannot be read.
+std::optional<std::filesystem::path> resout_liens(const std::filesystem::path& chemin);
