@@ -59,6 +59,8 @@ APropos::APropos(wxWindow* parent, wxWindowID identifiant)
     SetSizerAndFit(boite);
 }
 
+void APropos::ajuste_aux_textes() { GetSizer()->SetSizeHints(this); }
+
 void APropos::cache_apropos(wxCommandEvent&) { Show(false); }
 
 void APropos::ferme_apropos(wxCloseEvent&)

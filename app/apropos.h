@@ -21,6 +21,9 @@ class APropos : public wxFrame
 public:
     APropos(wxWindow* parent, wxWindowID identifiant);
 
+    // After a change of language: the size its texts need now.
+    void ajuste_aux_textes();
+
     void cache_apropos(wxCommandEvent& evenement);
     void ferme_apropos(wxCloseEvent& evenement);
 

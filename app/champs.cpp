@@ -67,8 +67,9 @@ bool MainFrame::champs_a_l_ecoute() const
     return fenetre_prete && !mise_a_jour_en_cours;
 }
 
-void MainFrame::signale(const std::wstring& message)
+void MainFrame::signale(const std::wstring& message, wxTextCtrl* champ)
 {
+    champ_en_saisie = champ;
     a_mettre_a_jour = true;
     message_courant = message;
     Refresh();
@@ -80,7 +81,7 @@ void MainFrame::change_champ_date(wxCommandEvent& evenement)
         return;
     for (const Champ_date& c : champs_dates)
         if (*c.id == evenement.GetId())
-            signale(::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes));
+            signale(::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes), this->*c.champ);
 }
 
 void MainFrame::change_champ_site(wxCommandEvent& evenement)
@@ -89,14 +90,14 @@ void MainFrame::change_champ_site(wxCommandEvent& evenement)
         return;
     for (const Champ_site& c : champs_site)
         if (*c.id == evenement.GetId())
-            signale(::change_site(document_courant.panneau, c.saisie, texte(this, c.champ), c.succes));
+            signale(::change_site(document_courant.panneau, c.saisie, texte(this, c.champ), c.succes), this->*c.champ);
 }
 
 void MainFrame::change_champ_decalage(wxCommandEvent&)
 {
     if (!champs_a_l_ecoute())
         return;
-    signale(::change_decalage(document_courant, champ_decalage->GetValue().ToStdWstring()));
+    signale(::change_decalage(document_courant, champ_decalage->GetValue().ToStdWstring()), champ_decalage);
 }
 
 void MainFrame::change_heure_ete(wxCommandEvent&)

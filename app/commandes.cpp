@@ -59,6 +59,7 @@ void MainFrame::montre_avertissement(wxCommandEvent&)
 void MainFrame::change_langue(std::int32_t langue)
 {
     langue_courante = langue;
+    champ_en_saisie = nullptr;
     a_mettre_a_jour = true;
     Refresh();
 }

@@ -41,6 +41,9 @@ void MainFrame::selectionne_nature()
     // A document may hold a kind outside the list: then none is selected.
     const bool connue = nature >= 0 && unsigned(nature) < choix_nature->GetCount();
     choix_nature->SetSelection(connue ? nature : wxNOT_FOUND);
+    // GTK keeps the last item's text in the box when nothing is selected.
+    if (!connue)
+        choix_nature->ChangeValue(wxString());
 }
 
 bool MainFrame::charge_document(const std::wstring& chemin)

@@ -56,11 +56,14 @@ MainFrame::MainFrame()
     cree_barre_outils();
     cree_champs();
     cree_choix();
+    ordonne_tabulation();
     charge_document_par_defaut();
     donnees_impression = new wxPrintData;
     donnees_impression->SetPaperId(wxPAPER_A4);
 
     fenetre_prete = true;
+    // Not the check box, which a first Space would tick.
+    champ_azimut->SetFocus();
 }
 
 MainFrame::~MainFrame()
@@ -191,6 +194,20 @@ void MainFrame::cree_choix()
     choix_nature->SetSelection(0);
     // At its natural size: GTK complains of any box smaller than its text.
     case_heure_ete = new wxCheckBox(this, ID_HEURE_ETE, L"Heure d'été", position_relative(places::provisoire.position));
+}
+
+void MainFrame::ordonne_tabulation()
+{
+    // Tab follows the eye: the left column top to bottom, then the results.
+    wxWindow* const ordre[] = {
+        champ_azimut,        champ_latitude,        champ_longitude,      champ_decalage,
+        case_heure_ete,      champ_surface,         champ_pendage,        choix_nature,
+        champ_annee,         champ_debut_heure,     champ_debut_jour,     champ_debut_mois,
+        champ_duree_heure,   champ_duree_jour,      champ_duree_mois,     champ_increment_heure,
+        champ_increment_jour, champ_increment_mois, zone_resultats,
+    };
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        ordre[i]->MoveAfterInTabOrder(ordre[i - 1]);
 }
 
 wxPoint MainFrame::position_relative(const wxPoint& milliemes) const

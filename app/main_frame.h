@@ -35,6 +35,8 @@ public:
     bool mise_a_jour_en_cours = false;  // the update pass is running
 
     std::wstring message_courant;
+    // The field the user is typing in, until the next update pass.
+    wxTextCtrl* champ_en_saisie = nullptr;
     wxHtmlHelpController* aide = nullptr;
     Tgraphique* graphique = nullptr;
     wxTextCtrl* zone_resultats = nullptr;
@@ -126,13 +128,14 @@ private:
     void cree_barre_outils();
     void cree_champs();
     void cree_choix();
+    void ordonne_tabulation();
     void traduit_menus_et_outils();
     void ecrit_champs();
     void change_langue(std::int32_t langue);
     void charge_document_par_defaut();
     bool champs_a_l_ecoute() const;
     void selectionne_nature();
-    void signale(const std::wstring& message);
+    void signale(const std::wstring& message, wxTextCtrl* champ = nullptr);
     void choisit_chemin(const wxString& chemin);
 
     wxDECLARE_EVENT_TABLE();

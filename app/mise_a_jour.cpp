@@ -1,6 +1,7 @@
 // The update pass: the only place that writes texts, values and positions
 // into the main window's controls.
 
+#include "app/apropos.h"
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "app/retraduction.h"
@@ -38,6 +39,7 @@ void MainFrame::met_a_jour()
         if (a_mettre_a_jour) {
             a_mettre_a_jour = false;
             retraduit_fenetres(this);
+            apropos->ajuste_aux_textes();
             traduit_menus_et_outils();
             const Textes_axe_x x = textes_axe_x(document_courant.increment, graphique->axe_x.pas);
             graphique->axe_x.titre = x.titre;
@@ -51,6 +53,7 @@ void MainFrame::met_a_jour()
                 ecrit_resume(std::wstring(message_courant));
             champ_decalage->SetToolTip(tr(L"Décalage horaire entre l'heure GMT et l'heure légale (en heures)"));
             ecrit_champs();
+            champ_en_saisie = nullptr;
             case_heure_ete->SetValue(base_site_et_date::heure_ete);
         }
         if (placement_a_refaire) {
@@ -127,6 +130,11 @@ void MainFrame::ecrit_champs()
 
 void MainFrame::ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& texte)
 {
+    // The field being typed in keeps its text and caret while it reads as
+    // the value, or as no number yet: moving the caret mid-word would
+    // scramble what comes next.
+    if (champ == champ_en_saisie && (!accepte || meme_nombre(champ->GetValue().ToStdWstring(), texte.ToStdWstring())))
+        return;
     if (accepte) {
         champ->Clear();
         champ->AppendText(texte);

@@ -1,10 +1,13 @@
 #include "app/textes.h"
 
 #include "settings/dictionnaire.h"
+#include "settings/erreur_pv.h"
 #include "settings/document_pv.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
+#include <optional>
 
 std::wstring formate(const wchar_t* format, long long valeur)
 {
@@ -28,6 +31,26 @@ std::wstring texte_tronque(double valeur)
 }
 
 std::wstring texte_champ(std::int32_t valeur) { return formate(L" %2lld", valeur); }
+
+namespace {
+
+std::optional<std::int32_t> nombre(const std::wstring& texte)
+{
+    bool est_nombre = false;
+    try {
+        return lit_entier_borne(est_nombre, texte, std::wstring(), INT32_MIN, INT32_MAX);
+    } catch (const Erreur_PV&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool meme_nombre(const std::wstring& a, const std::wstring& b)
+{
+    const std::optional<std::int32_t> na = nombre(a);
+    return na && na == nombre(b);
+}
 
 std::wstring ligne_date(const std::wstring& texte, const Date_PV& date)
 {

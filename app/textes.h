@@ -21,6 +21,10 @@ std::wstring texte_tronque(double valeur);
 // A value as the fields and the summary show it: " %2d".
 std::wstring texte_champ(std::int32_t valeur);
 
+// Whether two field texts read as the same number (" 180", "180" and
+// "0180" do; a text that is no number reads as nothing).
+bool meme_nombre(const std::wstring& a, const std::wstring& b);
+
 // A text, a tab, then hour, day, month and, after year 0, the year of a date.
 std::wstring ligne_date(const std::wstring& texte, const Date_PV& date);
 

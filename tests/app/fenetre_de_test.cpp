@@ -40,7 +40,7 @@ void FenetreDeTest::SetUp()
     // The tests are written in French, whatever the machine's language.
     const char* avant = std::getenv("LC_ALL");
     const std::string lc_all = avant ? avant : "";
-    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    setenv("LC_ALL", locale_au_demarrage(), 1);
     fenetre = new MainFrame;
     if (avant)
         setenv("LC_ALL", lc_all.c_str(), 1);

@@ -23,6 +23,8 @@ protected:
     virtual bool cree_dossier_donnees() const { return true; }
     // Called with the data directory before the window is built.
     virtual void prepare_donnees() {}
+    // The system's language the window starts in.
+    virtual const char* locale_au_demarrage() const { return "fr_FR.UTF-8"; }
 
     void SetUp() override;
     void TearDown() override;

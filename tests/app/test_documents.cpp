@@ -8,6 +8,7 @@
 #include "settings/document_fichier.h"
 #include "settings/document_pv.h"
 
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -242,4 +243,25 @@ TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
     commande(ID_ENREGISTRER);
     EXPECT_EQ(octets(ouvert)[140], 77);
     EXPECT_EQ(octets(donnees / "defaut.hdyn"), defaut_avant);
+}
+
+TEST_F(Documents, UneNatureInconnueNeSelectionneRien)
+{
+    const struct
+    {
+        std::int32_t nature;
+        const wchar_t* affichee;
+    } cas[] = {{5, L""}, {1, L"Monocristallin"}, {-1, L""}, {2, L"Film mince"}, {3, L""}};
+    for (const auto& c : cas) {
+        Document_PV d;
+        d.panneau.nature = c.nature;
+        const fs::path chemin = prefixe / "nature.hdyn";
+        ecrit(chemin, image(d));
+        wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(chemin));
+        peint();
+        EXPECT_EQ(fenetre->choix_nature->GetValue(), c.affichee) << c.nature;
+        EXPECT_NE(fenetre->zone_resultats->GetValue().Find(wxString(L"Type de panneaux : ") + c.affichee + "\n"),
+                  wxNOT_FOUND)
+            << c.nature;
+    }
 }

@@ -21,7 +21,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <optional>
 #include <map>
 #include <vector>
@@ -234,7 +236,8 @@ TEST_F(Fenetre, QuitterDetruitSansQuestion)
 
 namespace {
 
-// Counts the paints of one window, whoever asks for them.
+// Counts the paints of one window, whoever asks for them, but for those of
+// the blinking caret of the focused field alone.
 class Compteur_de_peintures : public wxEventFilter
 {
 public:
@@ -242,7 +245,10 @@ public:
     ~Compteur_de_peintures() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& evenement) override
     {
-        if (evenement.GetEventType() == wxEVT_PAINT && evenement.GetEventObject() == fenetre_)
+        if (evenement.GetEventType() != wxEVT_PAINT || evenement.GetEventObject() != fenetre_)
+            return Event_Skip;
+        const wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || !focus->GetRect().Contains(fenetre_->GetUpdateRegion().GetBox()))
             ++peintures;
         return Event_Skip;
     }
@@ -331,4 +337,75 @@ TEST_F(FenetreMuette, NiLeDemarrageNiUnRedimensionnementNeFontParlerGtk)
     }
     const std::string ecrit = capture->texte();
     EXPECT_EQ(ecrit.find("Gtk-"), std::string::npos) << ecrit;
+}
+
+namespace {
+
+struct FenetreEnAnglais : FenetreDeTest
+{
+    const char* locale_au_demarrage() const override { return "en_US.UTF-8"; }
+};
+
+// Every text of the About window is shown whole inside its client area.
+void textes_apropos_entiers(APropos* apropos, const char* etape)
+{
+    const wxSize client = apropos->GetClientSize();
+    for (wxWindow* enfant : apropos->GetChildren()) {
+        if (!dynamic_cast<wxStaticText*>(enfant) && !dynamic_cast<wxButton*>(enfant))
+            continue;
+        const wxRect place = enfant->GetRect();
+        EXPECT_GE(place.width, enfant->GetBestSize().x) << etape << ": " << enfant->GetLabel();
+        EXPECT_LE(place.GetRight(), client.x) << etape << ": " << enfant->GetLabel();
+        EXPECT_LE(place.GetBottom(), client.y) << etape << ": " << enfant->GetLabel();
+    }
+}
+
+void apropos_dans_les_deux_langues(MainFrame* fenetre, const std::vector<wxWindowID>& ordre)
+{
+    for (wxWindowID langue : ordre) {
+        wxCommandEvent evenement(wxEVT_MENU, langue);
+        fenetre->ProcessWindowEvent(evenement);
+        fenetre->met_a_jour();
+        fenetre->apropos->Show();
+        laisse_vivre(std::chrono::milliseconds(100));
+        textes_apropos_entiers(fenetre->apropos, langue == ID_ENGLISH ? "anglais" : "français");
+        fenetre->apropos->Hide();
+    }
+}
+
+} // namespace
+
+TEST_F(Fenetre, AProposEntierDansLesDeuxLangues)
+{
+    apropos_dans_les_deux_langues(fenetre, {ID_FRANCAIS, ID_ENGLISH, ID_FRANCAIS});
+}
+
+TEST_F(FenetreEnAnglais, AProposEntierDansLesDeuxLangues)
+{
+    apropos_dans_les_deux_langues(fenetre, {ID_ENGLISH, ID_FRANCAIS, ID_ENGLISH});
+}
+
+TEST_F(Fenetre, LeClavierSuitLOrdreVisuel)
+{
+    // The controls a user types in or ticks, in the order Tab visits them.
+    std::vector<wxWindow*> tabulation;
+    for (wxWindow* enfant : fenetre->GetChildren())
+        if (dynamic_cast<wxTextCtrl*>(enfant) || dynamic_cast<wxComboBox*>(enfant) || dynamic_cast<wxCheckBox*>(enfant))
+            tabulation.push_back(enfant);
+
+    // The same, as the eye reads them once placed: the left column top to
+    // bottom (left to right on a row), then the right column.
+    std::vector<wxWindow*> visuel = tabulation;
+    const int colonne_droite = fenetre->zone_resultats->GetPosition().x;
+    std::stable_sort(visuel.begin(), visuel.end(), [&](wxWindow* a, wxWindow* b) {
+        const wxPoint pa = a->GetPosition(), pb = b->GetPosition();
+        const bool da = pa.x >= colonne_droite, db = pb.x >= colonne_droite;
+        return std::tie(da, pa.y, pa.x) < std::tie(db, pb.y, pb.x);
+    });
+    ASSERT_EQ(tabulation.size(), 19u);
+    EXPECT_EQ(tabulation, visuel);
+    EXPECT_EQ(tabulation.front(), fenetre->champ_azimut);
+
+    laisse_vivre(std::chrono::milliseconds(200));
+    EXPECT_EQ(wxWindow::FindFocus(), fenetre->champ_azimut);
 }

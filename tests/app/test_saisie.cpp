@@ -3,6 +3,7 @@
 
 #include "fenetre_de_test.h"
 
+#include "app/identifiants.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
@@ -30,7 +31,8 @@ struct CasChamp
     std::function<std::int32_t()> valeur;
     std::int32_t attendu;
     const wchar_t* message;
-    const wchar_t* texte_affiche; // what the field shows after the update pass
+    const wchar_t* texte_affiche; // what the field shows after the update pass: as typed
+                                // while that reads as the value
 };
 
 std::int32_t azimut() { return document_courant.panneau.azimut; }
@@ -41,24 +43,24 @@ std::int32_t latitude() { return document_courant.panneau.latitude; }
 TEST_F(Saisie, ChaqueChampChangeSaValeurOuLaRefuse)
 {
     const CasChamp cas[] = {
-        {"latitude", &MainFrame::champ_latitude, L"50", latitude, 50, L"Latitude modifiée", L" 50"},
+        {"latitude", &MainFrame::champ_latitude, L"50", latitude, 50, L"Latitude modifiée", L"50"},
         {"latitude hors bornes", &MainFrame::champ_latitude, L"95", latitude, 45, L"Latitude non valide", L" 45"},
         {"latitude pas un nombre", &MainFrame::champ_latitude, L"12a", latitude, 45, L"Latitude non valide", L"12a"},
-        {"azimut", &MainFrame::champ_azimut, L"+90", azimut, 90, L"Azimut modifié", L" 90"},
+        {"azimut", &MainFrame::champ_azimut, L"+90", azimut, 90, L"Azimut modifié", L"+90"},
         {"pendage", &MainFrame::champ_pendage, L"91", [] { return document_courant.panneau.pendage; }, 30,
          L"Pendage non valide", L" 30"},
         {"surface", &MainFrame::champ_surface, L"10000", [] { return document_courant.panneau.surface; }, 10000,
-         L"Surface modifiée", L" 10000"},
+         L"Surface modifiée", L"10000"},
         {"longitude", &MainFrame::champ_longitude, L"-180", [] { return base_site_et_date::longitude; }, -180,
-         L"Longitude modifiée", L" -180"},
+         L"Longitude modifiée", L"-180"},
         {"annee", &MainFrame::champ_annee, L"20", [] { return document_courant.debut.annee; }, 20, L"Année modifiée",
-         L" 20"},
+         L"20"},
         {"heure de debut 24", &MainFrame::champ_debut_heure, L"24", [] { return document_courant.debut.heure; }, 0,
          L"Heure non valide", L"  0"},
         {"jour de debut", &MainFrame::champ_debut_jour, L"31", [] { return document_courant.debut.jour; }, 31,
-         L"Jour modifié", L" 31"},
+         L"Jour modifié", L"31"},
         {"duree en heures 24", &MainFrame::champ_duree_heure, L"24", [] { return document_courant.duree.heure; }, 24,
-         L"Heure modifiée", L" 24"},
+         L"Heure modifiée", L"24"},
         {"increment en mois", &MainFrame::champ_increment_mois, L"13",
          [] { return document_courant.increment.mois; }, 0, L"Mois non valide", L"  0"},
     };
@@ -90,7 +92,7 @@ TEST_F(Saisie, UnTexteQuiNEstPasUnNombreGardeSonGroupe)
     fenetre->champ_latitude->SetValue("40");
     peint();
     EXPECT_EQ(fenetre->champ_azimut->GetValue(), " 180");
-    EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 40");
+    EXPECT_EQ(fenetre->champ_latitude->GetValue(), "40");
 }
 
 TEST_F(Saisie, MessagesEnAnglais)
@@ -185,4 +187,59 @@ TEST_F(Saisie, LesEvenementsDeLaPasseSontIgnores)
     fenetre->champ_latitude->SetValue("10");
     EXPECT_EQ(document_courant.panneau.latitude, 45);
     fenetre->fenetre_prete = true;
+}
+
+TEST_F(Saisie, LeChampEnSaisieGardeSonTexteEtSonCurseur)
+{
+    // " 180": the 8 deleted, then a 9 typed where it was.
+    wxTextCtrl* azimut = fenetre->champ_azimut;
+    ASSERT_EQ(azimut->GetValue(), " 180");
+    azimut->SetInsertionPoint(3);
+    azimut->Remove(2, 3);
+    peint();
+    EXPECT_EQ(azimut->GetValue(), " 10");
+    EXPECT_EQ(azimut->GetInsertionPoint(), 2);
+    azimut->WriteText("9");
+    peint();
+    EXPECT_EQ(azimut->GetValue(), " 190");
+    EXPECT_EQ(document_courant.panneau.azimut, 190);
+
+    // A text that is no number yet is left as typed, caret included.
+    azimut->SetValue("1-");
+    azimut->SetInsertionPoint(1);
+    peint();
+    EXPECT_EQ(azimut->GetValue(), "1-");
+    EXPECT_EQ(azimut->GetInsertionPoint(), 1);
+
+    // A value that comes from elsewhere is written out in full.
+    const struct
+    {
+        const char* ecrit;
+        std::function<void()> ailleurs;
+        const char* montre;
+    } cas[] = {
+        {"0045", [&] { commande(ID_ENGLISH); }, " 45"},
+        {"045", [&] { commande(ID_FRANCAIS); }, " 45"},
+        {"+3", [&] { fenetre->case_heure_ete->SetValue(true);
+                     wxCommandEvent clic(wxEVT_CHECKBOX, fenetre->case_heure_ete->GetId());
+                     fenetre->ProcessWindowEvent(clic); }, "  3"},
+    };
+    for (const auto& c : cas) {
+        fenetre->champ_latitude->SetValue(c.ecrit);
+        peint();
+        EXPECT_EQ(fenetre->champ_latitude->GetValue(), c.ecrit);
+        c.ailleurs();
+        peint();
+        EXPECT_EQ(fenetre->champ_latitude->GetValue(), c.montre) << c.ecrit;
+    }
+
+    // The time offset being typed stays as typed; the start it shifts is
+    // rewritten, though the user typed in it before.
+    fenetre->champ_debut_heure->SetValue("00");
+    peint();
+    EXPECT_EQ(fenetre->champ_debut_heure->GetValue(), "00");
+    fenetre->champ_decalage->SetValue("02");
+    peint();
+    EXPECT_EQ(fenetre->champ_decalage->GetValue(), "02");
+    EXPECT_EQ(fenetre->champ_debut_heure->GetValue(), "  0");
 }

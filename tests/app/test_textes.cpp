@@ -89,3 +89,19 @@ TEST_F(Textes, AxeHorizontal)
         EXPECT_EQ(t.pas, c.pas_garde);
     }
 }
+
+TEST_F(Textes, MemeNombre)
+{
+    const struct
+    {
+        const wchar_t* a;
+        const wchar_t* b;
+        bool meme;
+    } cas[] = {
+        {L" 180", L"180", true},  {L"0180", L" 180", true}, {L"-0", L" 0", true},   {L"+7", L"  7", true},
+        {L" 18", L" 180", false}, {L"", L" 0", false},      {L"abc", L"abc", false}, {L" 12a", L" 12", false},
+        {L"99999999999", L" -1", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(meme_nombre(c.a, c.b), c.meme) << c.a << " / " << c.b;
+}
