@@ -63,9 +63,4 @@ void APropos::ajuste_aux_textes() { GetSizer()->SetSizeHints(this); }
 
 void APropos::cache_apropos(wxCommandEvent&) { Show(false); }
 
-void APropos::ferme_apropos(wxCloseEvent&)
-{
-    // Closing only hides: the window lives as long as the main one.
-    wxCommandEvent clic(wxEVT_BUTTON, ID_FERMER);
-    cache_apropos(clic);
-}
+void APropos::ferme_apropos(wxCloseEvent&) { Show(false); }

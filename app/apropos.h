@@ -25,6 +25,7 @@ public:
     void ajuste_aux_textes();
 
     void cache_apropos(wxCommandEvent& evenement);
+    // Closing only hides: the window lives as long as the main one.
     void ferme_apropos(wxCloseEvent& evenement);
 
 private:

@@ -55,7 +55,9 @@ bool MainFrame::charge_document(const std::wstring& chemin)
     return r.accepte;
 }
 
-void MainFrame::enregistre_document(wxCommandEvent&)
+void MainFrame::commande_enregistrer(wxCommandEvent&) { enregistre_document(); }
+
+void MainFrame::enregistre_document()
 {
     if (!::enregistre_document(chemin_systeme(chemin_document())))
         signale(traduit(L"Impossible d'enregistrer le fichier"));
@@ -74,7 +76,7 @@ void MainFrame::ouvre_document(wxCommandEvent&)
     charge_document(chemin_document());
 }
 
-void MainFrame::enregistre_document_sous(wxCommandEvent& evenement)
+void MainFrame::enregistre_document_sous(wxCommandEvent&)
 {
     wxFileDialog dialogue(this, wxString(traduit(L"Enregistrer sous...")), wxString(dossier_documents),
                           wxString(traduit(L"Sans titre")) + ".hdyn", filtre_documents(),
@@ -82,7 +84,7 @@ void MainFrame::enregistre_document_sous(wxCommandEvent& evenement)
     dialogue.Centre();
     if (dialogue.ShowModal() == wxID_OK) {
         choisit_chemin(dialogue.GetPath());
-        enregistre_document(evenement);
+        enregistre_document();
     }
     Refresh();
 }
@@ -92,8 +94,7 @@ void MainFrame::charge_document_par_defaut()
     if (charge_document(chemin_document()))
         return;
     // Missing or refused: the settings in memory, from year 14, become the default document.
-    document_courant.debut.saisit_annee(L"14");
-    wxCommandEvent vide;
-    enregistre_document(vide);
+    prepare_premier_lancement(document_courant);
+    enregistre_document();
     charge_document(chemin_document());
 }

@@ -119,7 +119,9 @@ public:
     std::wstring chemin_document() const;
     bool charge_document(const std::wstring& chemin);
     void ouvre_document(wxCommandEvent& evenement);
-    void enregistre_document(wxCommandEvent& evenement);
+    // Writes the settings to chemin_document; a failure is said in the summary.
+    void enregistre_document();
+    void commande_enregistrer(wxCommandEvent& evenement);
     void enregistre_document_sous(wxCommandEvent& evenement);
 
 private:

@@ -130,12 +130,12 @@ bool Date_PV::duree_valide() const
 
 bool Date_PV::est_nulle() const { return heure == 0 && jour == 0 && mois == 0; }
 
-bool Date_PV::heure_ete_active() const
+bool Date_PV::dans_periode_ete() const
 {
-    if (!heure_ete)
-        return false;
     return *this > Date_PV(0, 0, 27, 3, annee) && *this < Date_PV(0, 0, 27, 10, annee);
 }
+
+bool Date_PV::heure_ete_active() const { return heure_ete && dans_periode_ete(); }
 
 Date_PV Date_PV::ecart_legal() const
 {

@@ -56,6 +56,9 @@ public:
     bool duree_valide() const;
     bool est_nulle() const;
 
+    // Within the summer-time window of its year (27 March to 27 October,
+    // both ends excluded), whether or not summer time is in force.
+    bool dans_periode_ete() const;
     bool heure_ete_active() const;
     Date_PV ecart_legal() const;
     Date_PV vers_heure_legale() const;

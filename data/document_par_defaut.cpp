@@ -16,6 +16,6 @@ int main(int argc, char** argv)
     if (std::filesystem::exists(argv[1]))
         return 0;
     document_courant = Document_PV();
-    document_courant.debut.saisit_annee(L"14");
+    prepare_premier_lancement(document_courant);
     return enregistre_document(argv[1]) ? 0 : 1;
 }

@@ -24,3 +24,5 @@ void Document_PV::ecrit_site_commun() const
     base_site_et_date::longitude = longitude;
     base_site_et_date::heure_ete = heure_ete;
 }
+
+void prepare_premier_lancement(Document_PV& document) { document.debut.saisit_annee(L"14"); }

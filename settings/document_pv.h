@@ -37,3 +37,7 @@ public:
 };
 
 extern Document_PV document_courant;
+
+// What a first run starts from when there is no default document to read:
+// the record's start moved to year 14, through the year field's own rule.
+void prepare_premier_lancement(Document_PV& document);

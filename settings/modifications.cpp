@@ -44,10 +44,8 @@ std::wstring change_decalage(Document_PV& document, const std::wstring& texte)
 std::wstring change_heure_ete(Document_PV& document, bool coche)
 {
     base_site_et_date::heure_ete = coche;
-    Date_PV& debut = document.debut;
-    const bool en_ete = debut > Date_PV(0, 0, 27, 3, debut.annee) && debut < Date_PV(0, 0, 27, 10, debut.annee);
-    if (en_ete)
-        debut += Date_PV(0, coche ? -1 : 1, 0, 0, 0);
+    if (document.debut.dans_periode_ete())
+        document.debut += Date_PV(0, coche ? -1 : 1, 0, 0, 0);
     return L"Heure d'été modifiée";
 }
 

@@ -168,7 +168,7 @@ Octets avec_entier(Octets o, std::size_t position, std::int32_t valeur)
 TEST_F(Documents, PremierLancementCreeLeDocumentParDefaut)
 {
     const fs::path chemin = dossier / "defaut.hdyn";
-    document_courant.debut.saisit_annee(L"14");
+    prepare_premier_lancement(document_courant);
     ASSERT_TRUE(enregistre_document(chemin));
     EXPECT_EQ(lit(chemin), premier_lancement());
     EXPECT_EQ(contenu(), std::set<std::string>{"defaut.hdyn"});

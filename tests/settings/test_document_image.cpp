@@ -5,7 +5,7 @@
 TEST(ImageDocument, PremierLancementOctetParOctet)
 {
     Document_PV d;
-    d.debut.saisit_annee(L"14");
+    prepare_premier_lancement(d);
     EXPECT_EQ(octets_de(d), premier_lancement());
 
     // The default record differs only by its year.
