@@ -44,7 +44,11 @@ TEST_F(SansFichiers, NiAideNiAvertissementNeBloquent)
 {
     commande(ID_AVERTISSEMENT);
     EXPECT_EQ(fenetres_eclair(), 0);
+    // Without its books the help still opens, empty, and asks nothing.
     commande(ID_AIDE);
+    ASSERT_NE(fenetre->aide->GetFrame(), nullptr);
+    EXPECT_TRUE(fenetre->aide->GetFrame()->IsShown());
+    EXPECT_TRUE(fenetre->aide->GetHelpWindow()->GetData()->GetBookRecArray().empty());
     ferme_aide(fenetre);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 
 namespace {
@@ -95,9 +97,15 @@ TEST_F(Sommes, ValeursExtremesRestentDefinies)
         EXPECT_LE(plus.mois, 12);
         EXPECT_GE(moins.heure, 0);
         EXPECT_LT(moins.heure, 24);
-        (void)d.nb_heures();
-        (void)plus.nb_heures();
-        (void)moins.nb_heures();
+        // Hours stay finite and in the order of the instants.
+        const double h_debut = debut.nb_heures(), h_plus = plus.nb_heures(), h_moins = moins.nb_heures();
+        ASSERT_TRUE(std::isfinite(d.nb_heures()) && std::isfinite(h_plus) && std::isfinite(h_moins));
+        const bool en_avant = std::int64_t(d.minute) + d.heure + d.jour + d.mois + d.annee > 0;
+        EXPECT_EQ(h_plus > h_debut, en_avant);
+        EXPECT_EQ(h_moins < h_debut, en_avant);
+        // Without months, a duration is its hours and days, whatever their size.
+        if (d.mois == 0)
+            EXPECT_EQ(d.nb_heures(), d.heure + 24.0 * d.jour);
     }
     EXPECT_EQ((Date_PV(0, 0, 1, 1, max) + Date_duree_PV(0, 0, 0, 0, 5)).annee, max);
     EXPECT_EQ((Date_PV(0, 0, 1, 1, min) - Date_duree_PV(0, 0, 0, 0, 5)).annee, min);
