@@ -9,6 +9,9 @@
 #include <wx/cmndata.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
+#include <wx/utils.h>
+
+#include <optional>
 
 std::function<void()> signale_previsualisation_impossible = [] {
     wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?", "Previewing",
@@ -22,10 +25,15 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
     wxPrintDialogData donnees_dialogue(*donnees_impression);
     donnees_dialogue.EnablePageNumbers(true);
 
+    // The preview counts its pages from every sample of the period, then
+    // draws the first one: seconds for 99 years hourly. No busy cursor over
+    // the message box.
+    std::optional<wxBusyCursor> sablier(std::in_place);
     auto* apercu = new wxPrintPreview(new BilanPrintout(traduit(L"Prévisualisation")),
                                       new BilanPrintout(traduit(L"Impression")), &donnees_dialogue);
     if (!apercu->IsOk()) {
         delete apercu;
+        sablier.reset();
         signale_previsualisation_impossible();
         return;
     }

@@ -2,26 +2,41 @@
 // curve and the axes of the plotting window.
 
 #include "app/main_frame.h"
+#include "app/textes.h"
 #include "charts/graphique.h"
 #include "charts/tables_graphiques.h"
 #include "settings/document_pv.h"
 
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/wupdlock.h>
+
+#include <algorithm>
+
+namespace {
+
+// One append: line by line, the text control lays itself out each time.
+// Cut to what the area can show (texte_affichable).
+void ajoute_table(wxTextCtrl* zone, const std::wstring& table, std::size_t entete)
+{
+    const std::size_t deja = std::size_t(std::max(zone->GetNumberOfLines(), 0));
+    wxWindowUpdateLocker gel(zone);
+    zone->AppendText(wxString(texte_affichable(table, deja, entete)));
+}
+
+} // namespace
 
 void MainFrame::calcule_production(wxCommandEvent&)
 {
+    // A 99-year hourly document takes seconds.
+    wxBusyCursor sablier;
     calcul_en_cours = true;
     graphique->efface_points();
     graphique->garde_fond = true;
 
     const Table_production t = table_production(document_courant.debut, document_courant.duree,
                                                 document_courant.increment, document_courant.panneau);
-    {
-        // One append: line by line, the text control lays itself out each time.
-        wxWindowUpdateLocker gel(zone_resultats);
-        zone_resultats->AppendText(wxString(t.texte));
-    }
+    ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
     const std::int32_t n = static_cast<std::int32_t>(t.puissances.size());
     for (std::int32_t i = 0; i < n; ++i)
         graphique->fixe_point(0, i, t.puissances[std::size_t(i)]); // refused from x = 10000 on
@@ -29,7 +44,12 @@ void MainFrame::calcule_production(wxCommandEvent&)
     graphique->axe_y.maxi = entier_sature(t.cumul.puissance_max);
     graphique->axe_y.pas = entier_sature(t.cumul.puissance_max / 10.0);
     graphique->axe_x.maxi = n;
-    graphique->axe_x.pas = n / 10;
+    // The label follows the new graduations now: the update pass that would
+    // rewrite it is called off below.
+    const Textes_axe_x x = textes_axe_x(document_courant.increment, n / 10);
+    graphique->axe_x.titre = x.titre;
+    graphique->axe_x.unite = x.unite;
+    graphique->axe_x.pas = x.pas;
 
     graphique->garde_fond = false;
     a_mettre_a_jour = true;
@@ -40,14 +60,14 @@ void MainFrame::calcule_production(wxCommandEvent&)
 
 void MainFrame::calcule_analemme(wxCommandEvent&)
 {
+    wxBusyCursor sablier;
     calcul_en_cours = true;
     graphique->efface_points();
     graphique->garde_fond = true;
-    {
-        wxWindowUpdateLocker gel(zone_resultats);
-        zone_resultats->AppendText(wxString(table_analemme(document_courant.debut, document_courant.duree,
-                                                           document_courant.increment, document_courant.panneau)));
-    }
+    ajoute_table(zone_resultats,
+                 table_analemme(document_courant.debut, document_courant.duree, document_courant.increment,
+                                document_courant.panneau),
+                 LIGNES_ENTETE_ANALEMME);
     calcul_en_cours = false;
     Refresh(true);
 }

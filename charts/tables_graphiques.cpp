@@ -4,6 +4,8 @@
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
+#include <algorithm>
+
 namespace {
 
 std::wstring debut_de(const std::wstring& texte, std::size_t n) { return texte.substr(0, n); }
@@ -43,3 +45,37 @@ std::wstring table_analemme(const Date_PV& debut, const Date_PV& duree, const Da
     return texte;
 }
 
+Coupe_affichage coupe_affichage(std::size_t deja, std::size_t lignes, std::size_t entete)
+{
+    // The omission line takes one of the lines left.
+    const std::size_t place = deja + 1 < LIGNES_AFFICHABLES ? LIGNES_AFFICHABLES - deja - 1 : 0;
+    const std::size_t gardees = std::min(std::max(place, entete), lignes);
+    if (deja + lignes <= LIGNES_AFFICHABLES || lignes - gardees <= 1)
+        return {lignes, 0};
+    return {gardees, lignes - gardees};
+}
+
+std::wstring ligne_omission(std::size_t omises)
+{
+    // Thousands apart by a space, in both languages, as the SI writes them.
+    const std::wstring chiffres = std::to_wstring(omises);
+    std::wstring groupes;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0)
+            groupes += L' ';
+        groupes += chiffres[i];
+    }
+    return L"\u2026 " + groupes + L" " + traduit(L"lignes non affichées") + L"\n";
+}
+
+std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete)
+{
+    const std::size_t lignes = std::size_t(std::count(table.begin(), table.end(), L'\n'));
+    const Coupe_affichage coupe = coupe_affichage(deja, lignes, entete);
+    if (coupe.omises == 0)
+        return table;
+    std::size_t fin_gardees = 0;
+    for (std::size_t n = 0; n < coupe.gardees; ++n)
+        fin_gardees = table.find(L'\n', fin_gardees) + 1;
+    return table.substr(0, fin_gardees) + ligne_omission(coupe.omises) + table.substr(table.rfind(L'\n') + 1);
+}

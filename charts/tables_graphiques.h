@@ -13,6 +13,11 @@
 #include <vector>
 
 
+// Lines that open each table, before its first sample: a blank line, the
+// title of the analemma, the header.
+constexpr std::size_t LIGNES_ENTETE_PRODUCTION = 2;
+constexpr std::size_t LIGNES_ENTETE_ANALEMME = 3;
+
 struct Table_production
 {
     std::wstring texte;            // header, one line a sample, the energy line
@@ -26,3 +31,30 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
 // The analemma table: its title, header and one line a sample.
 std::wstring table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
                             const Panneau_PV& panneau);
+
+// What the results area shows of a table appended to it. GTK's text view
+// draws nothing (a black area) once its text is about 2^23 pixels high,
+// some 645 000 lines of 13 pixels, and lays every line out in idle time,
+// about 60 us a line; a 99-year hourly table holds 867 844 lines. The area
+// keeps at most LIGNES_AFFICHABLES lines in all, tables appended one after
+// another included: some 3 s of layout, and a 13-fold margin for a larger
+// font, a doubled scale or wrapped lines.
+constexpr std::size_t LIGNES_AFFICHABLES = 50000;
+
+// A table of `lignes` line ends appended to an area already holding `deja`
+// lines shows its first `gardees` lines, then a line telling that `omises`
+// were left out, then its last line, which has no line end (the energy of
+// the period). The `entete` opening lines are always kept; a table that
+// fits, or would lose one line only, is kept whole (omises 0).
+struct Coupe_affichage
+{
+    std::size_t gardees;
+    std::size_t omises;
+};
+Coupe_affichage coupe_affichage(std::size_t deja, std::size_t lignes, std::size_t entete);
+
+// "… 767 841 lignes non affichées", with its line end.
+std::wstring ligne_omission(std::size_t omises);
+
+// The table as coupe_affichage cuts it, ready to append.
+std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete);

@@ -92,6 +92,8 @@ const Paire paires[] = {
     {L"Valeur modifiée", L"Altered value"},
     // A save that fails says so.
     {L"Impossible d'enregistrer le fichier", L"Cannot save the file"},
+    // A table longer than the results area shows says how much it leaves out.
+    {L"lignes non affichées", L"lines not shown"},
 };
 
 const Dictionnaire_PV& dictionnaire()

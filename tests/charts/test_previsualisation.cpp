@@ -1,4 +1,5 @@
 #include "../app/fenetre_de_test.h"
+#include "sablier_observe.h"
 
 #include "app/identifiants.h"
 #include "charts/bilan_printout.h"
@@ -165,4 +166,15 @@ TEST_F(ApercuDeTest, GardeSesReglages)
     EXPECT_EQ(base_site_et_date::decalage, -6);
     EXPECT_EQ(base_site_et_date::longitude, 120);
     EXPECT_FALSE(base_site_et_date::heure_ete);
+}
+
+TEST_F(ApercuDeTest, SablierJusquALaPremierePage)
+{
+    // The preview window shows once its pages are counted and the first drawn.
+    periode(Date_duree_PV(0, 0, 10, 0, 0), Date_duree_PV(0, 1, 0, 0, 0));
+    SablierObserve sablier(wxEVT_SHOW);
+    commande(ID_IMPRESSION);
+    ASSERT_NE(cadre_apercu(), nullptr);
+    EXPECT_TRUE(sablier.toujours_occupe());
+    EXPECT_FALSE(wxIsBusy());
 }

@@ -2,6 +2,7 @@
 // the axes they leave.
 
 #include "../app/fenetre_de_test.h"
+#include "sablier_observe.h"
 
 #include "app/identifiants.h"
 #include "charts/graphique.h"
@@ -10,6 +11,10 @@
 #include "settings/document_pv.h"
 
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,13 @@ struct Tables : ::testing::Test
 using Commandes = FenetreDeTest;
 
 wxString texte(MainFrame* f) { return f->zone_resultats->GetValue(); }
+
+// Lines of the results area, counted from its text rather than asked of GTK.
+std::size_t lignes_zone(MainFrame* f)
+{
+    const std::wstring t = texte(f).ToStdWstring();
+    return std::size_t(std::count(t.begin(), t.end(), L'\n')) + 1;
+}
 
 } // namespace
 
@@ -168,4 +180,168 @@ TEST_F(Commandes, PositionsVideLaCourbe)
     EXPECT_FALSE(fenetre->calcul_en_cours);
     EXPECT_NE(texte(fenetre).Find(L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21"),
               wxNOT_FOUND);
+}
+
+TEST_F(Commandes, EtiquetteDuTempsDesLeRapport)
+{
+    // The label counts what one graduation holds (samples / 10) as soon as
+    // the command ends, before any update pass.
+    const struct
+    {
+        Date_duree_PV duree, increment;
+        std::size_t echantillons;
+        const wchar_t *titre, *unite;
+    } cas[] = {
+        {Date_duree_PV(0, 23, 0, 0, 0), une_heure, 24, L"heures ", L"    2 par graduation"},
+        {Date_duree_PV(0, 24, 0, 0, 0), une_heure, 25, L"heures ", L"    2 par graduation"},
+        {Date_duree_PV(0, 0, 7, 0, 0), une_heure, 169, L"heures ", L"   16 par graduation"},
+        {Date_duree_PV(0, 0, 7, 0, 0), Date_duree_PV(0, 3, 0, 0, 0), 57, L"heures ", L"   15 par graduation"},
+        {Date_duree_PV(0, 0, 0, 2, 0), un_jour, 62, L"jours ", L"    6 par graduation"},
+        // Fewer than ten samples: one a graduation.
+        {Date_duree_PV(0, 4, 0, 0, 0), une_heure, 5, L"heures ", L"    1 par graduation"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.unite);
+        document_courant.debut = Date_PV(0, 0, 1, 6, 20);
+        document_courant.duree = c.duree;
+        document_courant.increment = c.increment;
+        commande(ID_RAPPORT);
+        Tgraphique* g = fenetre->graphique;
+        ASSERT_EQ(g->donne_series()[0].points.size(), c.echantillons);
+        EXPECT_EQ(g->axe_x.titre, c.titre);
+        EXPECT_EQ(g->axe_x.unite, c.unite);
+        EXPECT_EQ(g->axe_x.pas, std::max<std::int32_t>(std::int32_t(c.echantillons) / 10, 1));
+        // The next update pass leaves it as it is.
+        fenetre->a_mettre_a_jour = true;
+        peint();
+        EXPECT_EQ(g->axe_x.unite, c.unite);
+    }
+}
+
+TEST_F(Commandes, SablierPendantLesCommandes)
+{
+    document_courant.debut = Date_PV(0, 0, 1, 6, 20);
+    document_courant.duree = Date_duree_PV(0, 0, 2, 0, 0);
+    document_courant.increment = une_heure;
+    for (wxWindowID id : {ID_RAPPORT, ID_POSITIONS}) {
+        // The table is written into the results area once computed.
+        SablierObserve sablier(wxEVT_TEXT);
+        commande(id);
+        EXPECT_TRUE(sablier.toujours_occupe()) << id;
+        EXPECT_FALSE(wxIsBusy());
+    }
+}
+
+TEST(CoupeAffichage, LignesGardeesEtOmises)
+{
+    const std::size_t C = LIGNES_AFFICHABLES;
+    const struct
+    {
+        std::size_t deja, lignes, entete, gardees, omises;
+    } cas[] = {
+        {9, 8787, 2, 8787, 0},              // a year hourly after the summary
+        {9, C - 9, 2, C - 9, 0},            // fills the area exactly
+        {9, C - 8, 2, C - 10, 2},           // one over: the omission line takes a line as well
+        {9, 867843, 2, C - 10, 867853 - C}, // 99 years hourly
+        {C - 1, 1000, 3, 3, 997},           // no room left: the opening lines
+        {C, 1000, 2, 2, 998},
+        {3 * C, 1000, 2, 2, 998},           // several tables already appended
+        {C, 3, 2, 3, 0},                    // would leave one line out: kept whole
+        {C, 2, 3, 2, 0},                    // shorter than its opening lines
+        {C, 0, 2, 0, 0},
+        {0, C + 1, 2, C - 1, 2},
+    };
+    for (const auto& c : cas) {
+        const Coupe_affichage coupe = coupe_affichage(c.deja, c.lignes, c.entete);
+        EXPECT_EQ(coupe.gardees, c.gardees) << c.deja << " " << c.lignes;
+        EXPECT_EQ(coupe.omises, c.omises) << c.deja << " " << c.lignes;
+    }
+}
+
+TEST_F(Tables, LigneOmission)
+{
+    const struct
+    {
+        std::size_t omises;
+        const wchar_t *francais, *anglais;
+    } cas[] = {
+        {2, L"\u2026 2 lignes non affichées\n", L"\u2026 2 lines not shown\n"},
+        {999, L"\u2026 999 lignes non affichées\n", L"\u2026 999 lines not shown\n"},
+        {1000, L"\u2026 1 000 lignes non affichées\n", L"\u2026 1 000 lines not shown\n"},
+        {767841, L"\u2026 767 841 lignes non affichées\n", L"\u2026 767 841 lines not shown\n"},
+        {1234567, L"\u2026 1 234 567 lignes non affichées\n", L"\u2026 1 234 567 lines not shown\n"},
+    };
+    for (const auto& c : cas) {
+        langue_courante = 0;
+        EXPECT_EQ(ligne_omission(c.omises), c.francais);
+        langue_courante = 1;
+        EXPECT_EQ(ligne_omission(c.omises), c.anglais);
+    }
+}
+
+TEST_F(Tables, TexteAffichable)
+{
+    // Opening lines, rows r0 to r9, and a last line without a line end.
+    std::wstring table = L"\nEntete\n";
+    for (int i = 0; i < 10; ++i)
+        table += L"r" + std::to_wstring(i) + L"\n";
+    const std::wstring production = table + L"Production = 1 kWh";
+    const std::size_t C = LIGNES_AFFICHABLES;
+
+    EXPECT_EQ(texte_affichable(production, 9, 2), production);
+    EXPECT_EQ(texte_affichable(production, C - 12, 2), production);
+    // Room for five lines: the two opening ones, r0, r1, the omission line.
+    EXPECT_EQ(texte_affichable(production, C - 5, 2),
+              L"\nEntete\nr0\nr1\n\u2026 8 lignes non affichées\nProduction = 1 kWh");
+    EXPECT_EQ(texte_affichable(production, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\nProduction = 1 kWh");
+    // The analemma ends with a line end: nothing follows the omission line.
+    EXPECT_EQ(texte_affichable(table, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\n");
+}
+
+TEST_F(Commandes, RapportTropLongPourLaZone)
+{
+    // Six years hourly from 1 January of year 20 (two leap years):
+    // 2192 days, 52 609 samples, 52 611 lines with the opening ones.
+    document_courant.debut = Date_PV(0, 0, 1, 1, 20);
+    document_courant.duree = Date_duree_PV(0, 0, 0, 72, 0);
+    document_courant.increment = une_heure;
+    const std::size_t echantillons = 52609;
+    const std::size_t resume = lignes_zone(fenetre);
+    const std::wstring energie = [] {
+        const std::wstring t = table_production(document_courant.debut, document_courant.duree,
+                                                document_courant.increment, document_courant.panneau)
+                                   .texte;
+        return t.substr(t.rfind(L'\n') + 1);
+    }();
+    ASSERT_EQ(energie.rfind(L"Production sur la période = ", 0), 0u);
+
+    commande(ID_RAPPORT);
+    // Every sample on the curve; the area full to its last line.
+    EXPECT_EQ(fenetre->graphique->axe_x.maxi, std::int32_t(echantillons));
+    EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES);
+    EXPECT_EQ(std::size_t(fenetre->zone_resultats->GetNumberOfLines()), LIGNES_AFFICHABLES);
+    const std::size_t omises = echantillons + 2 - (LIGNES_AFFICHABLES - resume - 1);
+    ASSERT_TRUE(omises >= 1000 && omises < 1000000) << omises;
+    wchar_t groupes[16];
+    std::swprintf(groupes, 16, L"%zu %03zu", omises / 1000, omises % 1000);
+    const std::wstring fin = L"\u2026 " + std::wstring(groupes) + L" lignes non affichées\n" + energie;
+    EXPECT_TRUE(texte(fenetre).EndsWith(fin)) << omises;
+    // The first samples come first, from 00:00 on 1 January.
+    EXPECT_NE(texte(fenetre).Find(L"Puiss\tIncid\theure\tjour\tmois\t\n 0\t-1\th  0\tj  1\tm  1\ta 20\n"),
+              wxNOT_FOUND);
+
+    // A full area: a second run adds its blank line, header, omission line
+    // and energy; Positions its blank line, title, header and omission line.
+    commande(ID_RAPPORT);
+    EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES + 3);
+    EXPECT_TRUE(texte(fenetre).EndsWith(L"\nPuiss\tIncid\theure\tjour\tmois\t\n\u2026 52 609 lignes non affichées\n" +
+                                        energie));
+    commande(ID_POSITIONS);
+    EXPECT_TRUE(texte(fenetre).EndsWith(energie + L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n"
+                                                  L"\u2026 52 609 lignes non affichées\n"));
+
+    // The next update pass gives the area back its summary alone.
+    fenetre->a_mettre_a_jour = true;
+    peint();
+    EXPECT_EQ(lignes_zone(fenetre), resume);
 }

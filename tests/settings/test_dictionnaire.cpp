@@ -69,6 +69,7 @@ TEST_F(Langue, RetraduitRameneLaLangueCourante)
 
 TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
-    // The 78 entries, and the one telling that a save failed.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 79u);
+    // The 78 entries, the one telling that a save failed, and the one
+    // telling how many lines of a table are not shown.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 80u);
 }
