@@ -11,7 +11,7 @@
 const wxWindowID ID_FERMER = wxWindow::NewControlId();
 
 const wchar_t* const AUTEUR_ET_VILLE = L"L'équipe simpv Grenoble";
-const wchar_t* const VERSION_PROGRAMME = L"1.1.0.7 W 64";
+const wchar_t* const VERSION_PROGRAMME = L"" SIMPV_VERSION " W 64";
 
 wxBEGIN_EVENT_TABLE(APropos, wxFrame)
     EVT_BUTTON(ID_FERMER, APropos::cache_apropos)

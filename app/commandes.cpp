@@ -8,7 +8,6 @@
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
-#include <wx/imagpng.h>
 #include <wx/splash.h>
 
 void MainFrame::peint(wxPaintEvent&)
@@ -45,8 +44,6 @@ void MainFrame::montre_aide(wxCommandEvent&)
 
 void MainFrame::montre_avertissement(wxCommandEvent&)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     const wxString chemin = wxString(dossier_aide) + "/" + wxString(traduit(L"DisclaimimageFra.png"));
     wxBitmap image;
     if (wxFileName::FileExists(chemin) && image.LoadFile(chemin, wxBITMAP_TYPE_PNG) && image.IsOk()) {

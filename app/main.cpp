@@ -1,5 +1,6 @@
 // The program's entry: the toolkit creates the application, which opens the main window.
 
+#include "app/formats.h"
 #include "app/main_frame.h"
 #include "settings/document_fichier.h"
 
@@ -16,6 +17,7 @@ public:
         SetAppName("simpv");
         // The toolkit's messages go to standard error, never to a modal box.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        enregistre_formats();
         auto* fenetre = new MainFrame;
         fenetre->Show(true);
         return true;

@@ -15,11 +15,7 @@
 #include <wx/combobox.h>
 #include <wx/cmndata.h>
 #include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
-#include <wx/imagpng.h>
-#include <wx/imagxpm.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -74,13 +70,6 @@ MainFrame::~MainFrame()
 
 void MainFrame::cree_aide()
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    static bool archives_lisibles = false;
-    if (!archives_lisibles) {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        archives_lisibles = true;
-    }
     aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
     aide->SetShouldPreventAppExit(true);
     const wxString livres = wxString(dossier_aide) + "/";
@@ -123,8 +112,6 @@ void MainFrame::cree_menus()
 void MainFrame::cree_barre_outils()
 {
     wxToolBar* barre = CreateToolBar(wxTB_HORIZONTAL | wxNO_BORDER, ID_BARRE_OUTILS, "toolbar");
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
-        wxImage::AddHandler(new wxXPMHandler);
     const wxBitmap ouvrir = image_ouvrir();
     barre->SetToolBitmapSize(ouvrir.GetSize());
     barre->AddTool(ID_OUVRIR, L"Fichiers", ouvrir, L"Fichiers");

@@ -5,7 +5,7 @@
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "app/retraduction.h"
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "charts/graphique.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"

@@ -7,7 +7,7 @@
 
 #include "fenetre_de_mesure.h"
 
-#include "charts/tables_graphiques.h"
+#include "presentation/tables_graphiques.h"
 
 #include <benchmark/benchmark.h>
 

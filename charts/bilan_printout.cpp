@@ -15,9 +15,9 @@ constexpr wxCoord longueur_sonde = 38;
 
 } // namespace
 
-BilanPrintout::BilanPrintout(const wxString& titre) : wxPrintout(titre), document_bilan(document_courant)
+BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document)
+    : wxPrintout(titre), document_bilan(document)
 {
-    document_bilan.lit_site_commun();
 }
 
 Marges_rapport BilanPrintout::marges() const { return {marge_gauche, marge_basse, marge_haute, lignes_entete}; }

@@ -4,7 +4,7 @@
 // Each printout keeps the settings it was made with; its samples are
 // computed once, with those settings, the first time a page needs them.
 
-#include "charts/pages_rapport.h"
+#include "presentation/pages_rapport.h"
 #include "settings/document_pv.h"
 
 #include <wx/print.h>
@@ -16,8 +16,9 @@
 class BilanPrintout : public wxPrintout
 {
 public:
-    // Takes a copy of document_courant with the class-wide site values.
-    explicit BilanPrintout(const wxString& titre);
+    // The report of document, site values included: it does not follow
+    // later changes of the settings.
+    BilanPrintout(const wxString& titre, const Document_PV& document);
 
     Document_PV document_bilan;
     std::int32_t marge_gauche = 2;

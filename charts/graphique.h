@@ -4,7 +4,7 @@
 // logical frame stretched over the client area at every paint. It only
 // draws; other windows change its axes and points and ask for a refresh.
 
-#include "charts/trace_graphique.h"
+#include "presentation/trace_graphique.h"
 
 #include <wx/colour.h>
 #include <wx/window.h>

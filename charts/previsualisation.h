@@ -1,8 +1,13 @@
 #pragma once
-// What the print command shows when the toolkit cannot make a preview.
-// A modal box by default; a test puts a recorder here, since a box nobody
-// closes would stop a headless run.
+// The report in the toolkit's preview, from which it can be printed.
 
-#include <functional>
+#include "settings/document_pv.h"
 
-extern std::function<void()> signale_previsualisation_impossible;
+class wxPrintData;
+class wxWindow;
+
+// Opens a preview of the report of document, over parent, under a busy
+// cursor until its first page is drawn (the pages are counted from every
+// sample of the period: seconds for 99 years hourly). False when the toolkit
+// cannot make a preview; nothing is shown then.
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression);

@@ -37,6 +37,9 @@ public:
     Date_PV& operator=(const Date_PV&) = default;
     virtual ~Date_PV() = default;
 
+    // The saisit_ setters read a field's text by the rules of the fields and
+    // throw Erreur_PV with the field's message; they are defined with those
+    // rules and messages, in settings/saisies.cpp.
     virtual std::int32_t donne_heure() const { return heure; }
     virtual void saisit_heure(const std::wstring& texte);
     virtual std::int32_t donne_jour() const { return jour; }

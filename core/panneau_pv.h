@@ -25,6 +25,8 @@ public:
 
     double rendement() const;
 
+    // Field setters: defined with the field rules and messages, in
+    // settings/saisies.cpp; they throw Erreur_PV on a refused text.
     void saisit_azimut(const std::wstring& texte);
     void saisit_pendage(const std::wstring& texte);
     void saisit_latitude(const std::wstring& texte);

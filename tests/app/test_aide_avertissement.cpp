@@ -1,4 +1,4 @@
-#include "fenetre_de_test.h"
+#include "support/fenetre_de_test.h"
 
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"

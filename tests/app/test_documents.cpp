@@ -1,7 +1,7 @@
 // The default document at start, and the Ouvrir, Enregistrer and
 // Enregistrer sous... commands, with the file dialogs scripted.
 
-#include "fenetre_de_test.h"
+#include "support/fenetre_de_test.h"
 
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"

@@ -1,7 +1,7 @@
 // Typing in the fields: each text event changes one setting, or is refused
 // with its message as the summary's first line.
 
-#include "fenetre_de_test.h"
+#include "support/fenetre_de_test.h"
 
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"

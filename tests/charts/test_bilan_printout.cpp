@@ -1,8 +1,8 @@
 #include "charts/bilan_printout.h"
 
-#include "affichage_rapport.h"
+#include "support/affichage_rapport.h"
 
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
@@ -60,7 +60,9 @@ struct BilanDeTest : ::testing::Test
     // The printout is made from the settings in force at this call.
     void dessine_sur(int largeur, int hauteur, int largeur_page_imprimante = 4961, int ppp_imprimante = 600)
     {
-        bilan = std::make_unique<BilanEnregistre>("Prévisualisation");
+        Document_PV document = document_courant;
+        document.lit_site_commun();
+        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", document);
         image = wxBitmap(largeur, hauteur, 24);
         dc.SelectObject(image);
         bilan->SetDC(&dc);
@@ -186,7 +188,7 @@ TEST_F(BilanDeTest, EncreALaPlaceDesCellules)
 
 TEST_F(BilanDeTest, SansContexte)
 {
-    BilanPrintout bilan("Impression");
+    BilanPrintout bilan("Impression", document_courant);
     EXPECT_EQ(bilan.lignes_par_page(), 1);
     EXPECT_EQ(bilan.lignes_utiles(), -7);
     EXPECT_TRUE(bilan.HasPage(1));

@@ -2,16 +2,23 @@
 // into a record or a refusal, and an accepted record must go through the
 // computations of a period in bounded time, without undefined behaviour.
 
-#include "app/textes.h"
-#include "charts/pages_rapport.h"
-#include "charts/tables_graphiques.h"
-#include "charts/trace_graphique.h"
+#include "presentation/textes.h"
+#include "presentation/pages_rapport.h"
+#include "presentation/tables_graphiques.h"
+#include "presentation/trace_graphique.h"
 #include "core/periode.h"
+#include "settings/document_fichier.h"
 #include "settings/document_image.h"
+#include "settings/erreur_pv.h"
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -52,35 +59,101 @@ void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
 
     // The axes as the Rapport command sets them, then the curve's pixels.
     Taxe axe_x, axe_y;
-    const std::int32_t n = static_cast<std::int32_t>(t.puissances.size());
-    axe_y.maxi = entier_sature(t.cumul.puissance_max);
-    axe_y.pas = entier_sature(t.cumul.puissance_max / 10.0);
-    axe_x.maxi = n;
-    axe_x.pas = n / 10;
+    echelonne_axes(t, axe_x, axe_y);
     std::map<std::int32_t, double> points;
-    for (std::int32_t i = 0; i < n && i < 10000; ++i)
-        points[i] = t.puissances[std::size_t(i)];
+    for (std::size_t i = 0; i < t.puissances.size() && i < 10000; ++i)
+        points[std::int32_t(i)] = t.puissances[i];
     const Tcadre cadre;
     pixels_courbe(points, axe_x, axe_y, Ttaille{560, 450}, cadre);
     segments_axe(axe_x, true, cadre);
     segments_axe(axe_y, false, cadre);
 
-    Tableau_rapport tableau;
-    mesure_echantillons(document.debut, duree, document.increment, document.panneau, true,
-                        [&](const Date_PV& instant, const Mesure_PV& m) {
-                            const Date_PV legal = instant.vers_heure_legale();
-                            tableau.echantillons.push_back({m.puissance, m.incidence, legal.heure, legal.jour, legal.mois});
-                        });
-    tableau.energie = production_periode(document.debut, duree, document.panneau);
+    Document_PV raccourci = document;
+    if (&duree == &UNE_SEMAINE)
+        raccourci.duree = UNE_SEMAINE;
+    const Tableau_rapport tableau = calcule_tableau_rapport(raccourci);
     const std::int32_t pages = compte_pages(std::int64_t(tableau.echantillons.size()), lignes_utiles);
     textes_page(1, tableau, lignes_utiles);
     textes_page(pages, tableau, lignes_utiles);
+}
+
+// The same bytes as a file: opened, it must give the record read from
+// memory or the same refusal; saved again, the file must hold its image.
+void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
+{
+    static const std::filesystem::path dossier = [] {
+        auto d = std::filesystem::temp_directory_path() / ("simpv-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    const std::filesystem::path chemin = dossier / "document.hdyn";
+    {
+        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(octets), std::streamsize(taille));
+    }
+    document_courant = Document_PV();
+    const Document_PV attendu = lit_image(octets, taille);
+    const Resultat_chargement r = charge_document(chemin, L"document.hdyn");
+    if (r.accepte != attendu.est_valide())
+        std::abort();
+    if (!r.accepte)
+        return;
+    if (image_document(document_courant) != image_document(attendu) || !enregistre_document(chemin))
+        std::abort();
+    std::ifstream relu(chemin, std::ios::binary);
+    const std::vector<char> contenu{std::istreambuf_iterator<char>(relu), {}};
+    const auto image = image_document(document_courant);
+    if (contenu.size() != image.size() || !std::equal(contenu.begin(), contenu.end(), image.begin(),
+                                                      [](char a, unsigned char b) { return (unsigned char)a == b; }))
+        std::abort();
+}
+
+// The same bytes as the text of every field: each setter takes it or
+// refuses it with a message, and what it takes keeps the record valid.
+void passe_par_les_champs(const std::uint8_t* octets, std::size_t taille)
+{
+    const std::wstring texte(octets, octets + std::min<std::size_t>(taille, 24));
+    Date_PV debut(0, 0, 1, 1, 20);
+    Date_duree_PV duree;
+    Panneau_PV panneau;
+    // Durations have no year field.
+    const struct
+    {
+        void (Date_PV::*saisie)(const std::wstring&);
+        Date_PV* date;
+    } champs_dates[] = {
+        {&Date_PV::saisit_heure, &debut}, {&Date_PV::saisit_jour, &debut}, {&Date_PV::saisit_mois, &debut},
+        {&Date_PV::saisit_annee, &debut}, {&Date_PV::saisit_heure, &duree}, {&Date_PV::saisit_jour, &duree},
+        {&Date_PV::saisit_mois, &duree},
+    };
+    for (const auto& c : champs_dates) {
+        try {
+            (c.date->*c.saisie)(texte);
+        } catch (const Erreur_PV& erreur) {
+            if (erreur.message.empty())
+                std::abort();
+        }
+    }
+    for (void (Panneau_PV::*saisie)(const std::wstring&) :
+         {&Panneau_PV::saisit_azimut, &Panneau_PV::saisit_pendage, &Panneau_PV::saisit_latitude,
+          &Panneau_PV::saisit_surface, &Panneau_PV::saisit_longitude, &Panneau_PV::saisit_decalage}) {
+        try {
+            (panneau.*saisie)(texte);
+        } catch (const Erreur_PV& erreur) {
+            if (erreur.message.empty())
+                std::abort();
+        }
+    }
+    if (!debut.est_valide() || !duree.duree_valide())
+        std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
 {
+    passe_par_les_champs(octets, taille);
+    passe_par_un_fichier(octets, taille);
     const Document_PV document = lit_image(octets, taille);
     verifie_relecture(document);
     if (!document.est_valide())

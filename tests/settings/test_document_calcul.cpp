@@ -1,7 +1,7 @@
 // A document is outside input: whatever it holds, once accepted it must go
 // through the period computations and end, with finite results.
 
-#include "document_outils.h"
+#include "support/document_outils.h"
 
 #include "core/periode.h"
 

@@ -1,4 +1,5 @@
-#include "document_outils.h"
+#include "support/document_outils.h"
+#include "support/etat_commun.h"
 
 #include "settings/document_fichier.h"
 
@@ -201,7 +202,7 @@ TEST_F(Documents, EnregistrerPuisOuvrirRendLeMemeDocument)
     EXPECT_EQ(fs::status(chemin).permissions(), droits);
     EXPECT_EQ(contenu(), std::set<std::string>{"long.hdyn"});
 
-    remet_document_et_site();
+    remet_etat_commun();
     const Resultat_chargement r = charge_document(chemin, L"long.hdyn");
     EXPECT_TRUE(r.accepte);
     EXPECT_EQ(r.message, L"long.hdyn");

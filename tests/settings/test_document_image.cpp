@@ -1,4 +1,4 @@
-#include "document_outils.h"
+#include "support/document_outils.h"
 
 #include <limits>
 

@@ -2,11 +2,15 @@
 // its asserts become exceptions and its log goes to standard error, so that
 // nothing opens a modal box in a headless run.
 
+#include "support/etat_commun.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 
 #include <stdexcept>
 
@@ -26,6 +30,18 @@ void assert_en_exception(const wxString& fichier, int ligne, const wxString& fon
                                .ToStdString());
 }
 
+// A modal dialog no test expected (wxTEST_DIALOG) would wait for ever in a
+// headless run: it fails the test and is answered at once.
+class Dialogue_inattendu : public wxModalDialogHook
+{
+    int Enter(wxDialog* dialogue) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog: " << dialogue->GetTitle().ToStdString();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 class Environnement_wx : public ::testing::Environment
 {
 public:
@@ -40,13 +56,17 @@ public:
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxSetAssertHandler(assert_en_exception);
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        garde.Register();
     }
 
     void TearDown() override
     {
+        garde.Unregister();
         wxTheApp->OnExit();
         wxEntryCleanup();
     }
+
+    Dialogue_inattendu garde;
 };
 
 } // namespace
@@ -54,6 +74,7 @@ public:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    remet_etat_commun_autour_de_chaque_test();
     ::testing::AddGlobalTestEnvironment(new Environnement_wx);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
-#include "charts/pages_rapport.h"
+#include "presentation/pages_rapport.h"
 
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "core/entiers.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
@@ -169,8 +169,6 @@ std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& t
     for (const Place_echantillon& place : disposition.echantillons)
         ajoute_echantillon(textes, tableau.echantillons[std::size_t(place.indice)], place.cellule);
     if (disposition.porte_energie)
-        textes.push_back({traduit(L"Production sur la période") + formate_reel(L" = %6.1f", tableau.energie / 1000.0) +
-                              L" kWh",
-                          disposition.energie});
+        textes.push_back({ligne_energie(tableau.energie), disposition.energie});
     return textes;
 }

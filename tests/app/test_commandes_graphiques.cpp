@@ -1,12 +1,12 @@
 // The Rapport and Positions commands: the tables they write, the curve and
 // the axes they leave.
 
-#include "../app/fenetre_de_test.h"
-#include "sablier_observe.h"
+#include "support/fenetre_de_test.h"
+#include "support/sablier_observe.h"
 
 #include "app/identifiants.h"
 #include "charts/graphique.h"
-#include "charts/tables_graphiques.h"
+#include "presentation/tables_graphiques.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
@@ -21,16 +21,6 @@ namespace {
 const Date_duree_PV une_heure(0, 1, 0, 0, 0);
 const Date_duree_PV un_jour(0, 0, 1, 0, 0);
 
-struct Tables : ::testing::Test
-{
-    void SetUp() override { base_site_et_date::longitude = 0; }
-    void TearDown() override
-    {
-        langue_courante = 0;
-        base_site_et_date::decalage = 0;
-    }
-};
-
 using Commandes = FenetreDeTest;
 
 wxString texte(MainFrame* f) { return f->zone_resultats->GetValue(); }
@@ -43,68 +33,6 @@ std::size_t lignes_zone(MainFrame* f)
 }
 
 } // namespace
-
-TEST_F(Tables, ProductionLigneParLigne)
-{
-    // Noon then the two hours after it, 21 June of year 20, shown one hour ahead.
-    base_site_et_date::decalage = 1;
-    const Table_production t =
-        table_production(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 1, 0, 0, 0), une_heure, Panneau_PV());
-    const std::wstring attendu_debut = L"\nPuiss\tIncid\theure\tjour\tmois\t\n"
-                                       L"3266\t 8\th 13\tj 21\tm  6\ta 20\n";
-    EXPECT_EQ(t.texte.substr(0, attendu_debut.size()), attendu_debut);
-    ASSERT_EQ(t.puissances.size(), 2u);
-    EXPECT_NEAR(t.puissances[0], 3266.5, 0.1);
-    EXPECT_GE(t.cumul.puissance_max, t.cumul.puissance);
-    EXPECT_NEAR(t.cumul.puissance_max, t.puissances[0], 0.01);
-    // The energy line ends the table, with no line end.
-    const std::wstring fin = L"Production sur la période =    6.4 kWh";
-    EXPECT_EQ(t.texte.substr(t.texte.size() - fin.size()), fin);
-
-    langue_courante = 1;
-    const Table_production anglais =
-        table_production(Date_PV(0, 0, 1, 1, 0), Date_duree_PV(), une_heure, Panneau_PV());
-    // At night: no power, an unlit panel; year 0 has no year column.
-    EXPECT_EQ(anglais.texte, L"\nPower\tIncid\thour\tday\tmonth\t\n"
-                             L" 0\t-1\th  1\td  1\tm  1\n"
-                             L"Yield over this period =    0.0 kWh");
-}
-
-TEST_F(Tables, CasLimitesDuPas)
-{
-    const Date_PV debut(0, 0, 21, 6, 20);
-    // A null increment: the header and the energy line only.
-    const Table_production nul = table_production(debut, un_jour, Date_duree_PV(), Panneau_PV());
-    EXPECT_TRUE(nul.puissances.empty());
-    EXPECT_EQ(nul.cumul.puissance_max, -1);
-    EXPECT_EQ(nul.texte, L"\nPuiss\tIncid\theure\tjour\tmois\t\nProduction sur la période =   22.9 kWh");
-    // An increment longer than the length: the start alone.
-    EXPECT_EQ(table_production(debut, une_heure, un_jour, Panneau_PV()).puissances.size(), 1u);
-    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Panneau_PV()),
-              L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n");
-}
-
-TEST_F(Tables, Analemme)
-{
-    const std::wstring t =
-        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Panneau_PV());
-    const std::wstring debut = L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21\tm  6\ta 20\n";
-    EXPECT_EQ(t.substr(0, debut.size()), debut);
-    const std::wstring derniere = t.substr(t.rfind(L'\n', t.size() - 2) + 1);
-    EXPECT_EQ(derniere, L"-1.62\t-87.70\th 12\tj 21\tm 12\ta 20\n");
-    // At night both coordinates are 0.00.
-    const std::wstring nuit = table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Panneau_PV());
-    EXPECT_NE(nuit.find(L"\n0.00\t0.00\th  0\t"), std::wstring::npos);
-}
-
-TEST(Conversions, EntiersSatures)
-{
-    EXPECT_EQ(entier_sature(987.6), 987);
-    EXPECT_EQ(entier_sature(-0.5), 0);
-    EXPECT_EQ(entier_sature(1e300), 2147483647);
-    EXPECT_EQ(entier_sature(-1e300), -2147483647 - 1);
-    EXPECT_EQ(entier_sature(std::nan("")), 0);
-}
 
 TEST_F(Commandes, RapportRemplitLaTableLaCourbeEtLesAxes)
 {
@@ -230,72 +158,6 @@ TEST_F(Commandes, SablierPendantLesCommandes)
         EXPECT_TRUE(sablier.toujours_occupe()) << id;
         EXPECT_FALSE(wxIsBusy());
     }
-}
-
-TEST(CoupeAffichage, LignesGardeesEtOmises)
-{
-    const std::size_t C = LIGNES_AFFICHABLES;
-    const struct
-    {
-        std::size_t deja, lignes, entete, gardees, omises;
-    } cas[] = {
-        {9, 8787, 2, 8787, 0},              // a year hourly after the summary
-        {9, C - 9, 2, C - 9, 0},            // fills the area exactly
-        {9, C - 8, 2, C - 10, 2},           // one over: the omission line takes a line as well
-        {9, 867843, 2, C - 10, 867853 - C}, // 99 years hourly
-        {C - 1, 1000, 3, 3, 997},           // no room left: the opening lines
-        {C, 1000, 2, 2, 998},
-        {3 * C, 1000, 2, 2, 998},           // several tables already appended
-        {C, 3, 2, 3, 0},                    // would leave one line out: kept whole
-        {C, 2, 3, 2, 0},                    // shorter than its opening lines
-        {C, 0, 2, 0, 0},
-        {0, C + 1, 2, C - 1, 2},
-    };
-    for (const auto& c : cas) {
-        const Coupe_affichage coupe = coupe_affichage(c.deja, c.lignes, c.entete);
-        EXPECT_EQ(coupe.gardees, c.gardees) << c.deja << " " << c.lignes;
-        EXPECT_EQ(coupe.omises, c.omises) << c.deja << " " << c.lignes;
-    }
-}
-
-TEST_F(Tables, LigneOmission)
-{
-    const struct
-    {
-        std::size_t omises;
-        const wchar_t *francais, *anglais;
-    } cas[] = {
-        {2, L"\u2026 2 lignes non affichées\n", L"\u2026 2 lines not shown\n"},
-        {999, L"\u2026 999 lignes non affichées\n", L"\u2026 999 lines not shown\n"},
-        {1000, L"\u2026 1 000 lignes non affichées\n", L"\u2026 1 000 lines not shown\n"},
-        {767841, L"\u2026 767 841 lignes non affichées\n", L"\u2026 767 841 lines not shown\n"},
-        {1234567, L"\u2026 1 234 567 lignes non affichées\n", L"\u2026 1 234 567 lines not shown\n"},
-    };
-    for (const auto& c : cas) {
-        langue_courante = 0;
-        EXPECT_EQ(ligne_omission(c.omises), c.francais);
-        langue_courante = 1;
-        EXPECT_EQ(ligne_omission(c.omises), c.anglais);
-    }
-}
-
-TEST_F(Tables, TexteAffichable)
-{
-    // Opening lines, rows r0 to r9, and a last line without a line end.
-    std::wstring table = L"\nEntete\n";
-    for (int i = 0; i < 10; ++i)
-        table += L"r" + std::to_wstring(i) + L"\n";
-    const std::wstring production = table + L"Production = 1 kWh";
-    const std::size_t C = LIGNES_AFFICHABLES;
-
-    EXPECT_EQ(texte_affichable(production, 9, 2), production);
-    EXPECT_EQ(texte_affichable(production, C - 12, 2), production);
-    // Room for five lines: the two opening ones, r0, r1, the omission line.
-    EXPECT_EQ(texte_affichable(production, C - 5, 2),
-              L"\nEntete\nr0\nr1\n\u2026 8 lignes non affichées\nProduction = 1 kWh");
-    EXPECT_EQ(texte_affichable(production, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\nProduction = 1 kWh");
-    // The analemma ends with a line end: nothing follows the omission line.
-    EXPECT_EQ(texte_affichable(table, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\n");
 }
 
 TEST_F(Commandes, RapportTropLongPourLaZone)

@@ -1,4 +1,4 @@
-#include "app/textes.h"
+#include "presentation/textes.h"
 
 #include "settings/dictionnaire.h"
 #include "settings/erreur_pv.h"
@@ -50,6 +50,11 @@ bool meme_nombre(const std::wstring& a, const std::wstring& b)
 {
     const std::optional<std::int32_t> na = nombre(a);
     return na && na == nombre(b);
+}
+
+std::wstring ligne_energie(double energie)
+{
+    return traduit(L"Production sur la période") + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh";
 }
 
 std::wstring ligne_date(const std::wstring& texte, const Date_PV& date)

@@ -1,5 +1,5 @@
-#include "../app/fenetre_de_test.h"
-#include "sablier_observe.h"
+#include "support/fenetre_de_test.h"
+#include "support/sablier_observe.h"
 
 #include "app/identifiants.h"
 #include "charts/bilan_printout.h"
@@ -14,18 +14,12 @@
 
 namespace {
 
-// The main window with the print command at hand. No message box may open:
-// a preview the toolkit cannot make fails the test instead.
+// The main window with the print command at hand. A preview the toolkit
+// cannot make would open a message box, which fails the test (no modal
+// dialog may open unexpected in the tests).
 class ApercuDeTest : public FenetreDeTest
 {
 protected:
-    void SetUp() override
-    {
-        FenetreDeTest::SetUp();
-        signale_precedent = signale_previsualisation_impossible;
-        signale_previsualisation_impossible = [] { ADD_FAILURE() << "no preview could be made"; };
-    }
-
     void TearDown() override
     {
         // Closed as the user closes it, which gives the other windows back.
@@ -34,7 +28,6 @@ protected:
             wxTheApp->ProcessPendingEvents();
             wxTheApp->ProcessIdle();
         }
-        signale_previsualisation_impossible = signale_precedent;
         FenetreDeTest::TearDown();
     }
 
@@ -55,8 +48,6 @@ protected:
         document_courant.duree = duree;
         document_courant.increment = increment;
     }
-
-    std::function<void()> signale_precedent;
 };
 
 } // namespace

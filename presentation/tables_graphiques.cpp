@@ -1,6 +1,6 @@
-#include "charts/tables_graphiques.h"
+#include "presentation/tables_graphiques.h"
 
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
@@ -29,9 +29,19 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
         t.texte += ligne_date(ligne, instant.vers_heure_legale());
         t.puissances.push_back(static_cast<float>(m.puissance));
     });
-    const double energie = production_periode(debut, duree, panneau);
-    t.texte += traduit(L"Production sur la période") + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh";
+    t.texte += ligne_energie(production_periode(debut, duree, panneau));
     return t;
+}
+
+void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
+{
+    axe_y.mini = 0;
+    axe_y.maxi = entier_sature(table.cumul.puissance_max);
+    axe_y.pas = entier_sature(table.cumul.puissance_max / 10.0);
+    const std::int32_t n = sature_32(std::int64_t(table.puissances.size()));
+    axe_x.mini = 0;
+    axe_x.maxi = n;
+    axe_x.pas = n / 10;
 }
 
 std::wstring table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,

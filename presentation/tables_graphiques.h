@@ -7,6 +7,7 @@
 #include "core/entiers.h"
 #include "core/mesure_pv.h"
 #include "core/panneau_pv.h"
+#include "presentation/trace_graphique.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,12 @@ struct Table_production
 
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
                                   const Panneau_PV& panneau);
+
+// The axes of the production curve: the power from 0 up to the largest of
+// the table, ten graduations; the samples along x, one step each, ten
+// graduations (a pas of 0, below ten samples, is drawn as 1). Only the
+// limits and steps change: titles and units are the window's.
+void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y);
 
 // The analemma table: its title, header and one line a sample.
 std::wstring table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,

@@ -1,4 +1,4 @@
-#include "charts/trace_graphique.h"
+#include "presentation/trace_graphique.h"
 
 #include "core/entiers.h"
 

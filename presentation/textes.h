@@ -25,6 +25,10 @@ std::wstring texte_champ(std::int32_t valeur);
 // "0180" do; a text that is no number reads as nothing).
 bool meme_nombre(const std::wstring& a, const std::wstring& b);
 
+// The energy of a period, given in watt-hours: "Production sur la période
+// =   12.3 kWh", with no line end.
+std::wstring ligne_energie(double energie);
+
 // A text, a tab, then hour, day, month and, after year 0, the year of a date.
 std::wstring ligne_date(const std::wstring& texte, const Date_PV& date);
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the document tests share: a clean document_courant and site values,
-// bytes laid by hand, and a record that differs from the default everywhere.
+// What the document tests share: bytes laid by hand, and a record that
+// differs from the default everywhere.
 
 #include "settings/dictionnaire.h"
 #include "settings/document_image.h"
@@ -14,20 +14,8 @@
 
 using Octets = std::vector<unsigned char>;
 
-inline void remet_document_et_site()
-{
-    document_courant = Document_PV();
-    base_site_et_date::decalage = 0;
-    base_site_et_date::longitude = 0;
-    base_site_et_date::heure_ete = false;
-    langue_courante = 0;
-}
-
-struct DocumentPropre : ::testing::Test
-{
-    void SetUp() override { remet_document_et_site(); }
-    void TearDown() override { remet_document_et_site(); }
-};
+// Every test starts from the first-start state (support/etat_commun.h).
+using DocumentPropre = ::testing::Test;
 
 // A 32-bit integer, little-endian, two's complement, laid at position.
 inline void pose_entier(Octets& octets, std::size_t position, std::int32_t valeur)

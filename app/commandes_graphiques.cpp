@@ -2,9 +2,9 @@
 // curve and the axes of the plotting window.
 
 #include "app/main_frame.h"
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "charts/graphique.h"
-#include "charts/tables_graphiques.h"
+#include "presentation/tables_graphiques.h"
 #include "settings/document_pv.h"
 
 #include <wx/textctrl.h>
@@ -37,16 +37,13 @@ void MainFrame::calcule_production(wxCommandEvent&)
     const Table_production t = table_production(document_courant.debut, document_courant.duree,
                                                 document_courant.increment, document_courant.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
-    const std::int32_t n = static_cast<std::int32_t>(t.puissances.size());
-    for (std::int32_t i = 0; i < n; ++i)
-        graphique->fixe_point(0, i, t.puissances[std::size_t(i)]); // refused from x = 10000 on
+    for (std::size_t i = 0; i < t.puissances.size() && i < 10000; ++i)
+        graphique->fixe_point(0, std::int32_t(i), t.puissances[i]); // refused from x = 10000 on
 
-    graphique->axe_y.maxi = entier_sature(t.cumul.puissance_max);
-    graphique->axe_y.pas = entier_sature(t.cumul.puissance_max / 10.0);
-    graphique->axe_x.maxi = n;
+    echelonne_axes(t, graphique->axe_x, graphique->axe_y);
     // The label follows the new graduations now: the update pass that would
     // rewrite it is called off below.
-    const Textes_axe_x x = textes_axe_x(document_courant.increment, n / 10);
+    const Textes_axe_x x = textes_axe_x(document_courant.increment, graphique->axe_x.pas);
     graphique->axe_x.titre = x.titre;
     graphique->axe_x.unite = x.unite;
     graphique->axe_x.pas = x.pas;

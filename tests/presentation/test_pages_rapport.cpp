@@ -1,7 +1,7 @@
-#include "charts/pages_rapport.h"
+#include "presentation/pages_rapport.h"
 
-#include "affichage_rapport.h"
-#include "app/textes.h"
+#include "support/affichage_rapport.h"
+#include "presentation/textes.h"
 
 #include "core/periode.h"
 #include "settings/dictionnaire.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How a failing check shows cells and placed texts.
 
-#include "charts/pages_rapport.h"
+#include "presentation/pages_rapport.h"
 
 #include <gtest/gtest.h>
 

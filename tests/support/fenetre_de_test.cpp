@@ -1,4 +1,7 @@
-#include "fenetre_de_test.h"
+#include "support/fenetre_de_test.h"
+
+#include "app/formats.h"
+#include "support/etat_commun.h"
 
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
@@ -33,10 +36,8 @@ void FenetreDeTest::SetUp()
     prepare_donnees();
     wxStandardPaths::Get().SetInstallPrefix(prefixe.string());
 
-    document_courant = Document_PV();
-    base_site_et_date::decalage = 0;
-    base_site_et_date::longitude = 0;
-    base_site_et_date::heure_ete = false;
+    remet_etat_commun();
+    enregistre_formats();
     // The tests are written in French, whatever the machine's language.
     const char* avant = std::getenv("LC_ALL");
     const std::string lc_all = avant ? avant : "";
@@ -55,7 +56,7 @@ void FenetreDeTest::TearDown()
     if (fenetre)
         fenetre->Destroy();
     wxTheApp->ProcessIdle();
-    langue_courante = 0;
+    remet_etat_commun();
     std::error_code ignore;
     fs::remove_all(prefixe, ignore);
 }

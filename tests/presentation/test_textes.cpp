@@ -1,4 +1,4 @@
-#include "app/textes.h"
+#include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 

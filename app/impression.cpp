@@ -1,0 +1,21 @@
+// The print command: the report of the current settings in the toolkit's
+// preview.
+
+#include "app/main_frame.h"
+#include "charts/previsualisation.h"
+#include "settings/document_pv.h"
+
+#include <wx/cmndata.h>
+#include <wx/msgdlg.h>
+
+void MainFrame::previsualise_rapport(wxCommandEvent&)
+{
+    // A4 stays the selected paper; this size is only what the record holds.
+    donnees_impression->SetPaperSize(wxSize(200, 500));
+    // The report is made with the site values in force, not those last saved.
+    Document_PV document = document_courant;
+    document.lit_site_commun();
+    if (!ouvre_previsualisation(this, document, *donnees_impression))
+        wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
+                     "Previewing", wxOK);
+}
