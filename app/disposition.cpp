@@ -12,7 +12,9 @@ wxPoint position_relative(const wxPoint& milliemes, const wxSize& client)
 
 wxSize taille_relative(const wxSize& milliemes, const wxSize& client)
 {
-    // The scale factors are kept in single precision, as the layout was drawn with.
+    // The scale factors are rounded to single precision first: near a half
+    // pixel, that decides which way a size rounds, and the table of places
+    // was set out with them.
     const float facteur_w = static_cast<float>(client.x / 1000.0);
     const float facteur_h = static_cast<float>(client.y / 1000.0);
     return wxSize(static_cast<int>(std::lround(facteur_w * milliemes.x)),

@@ -27,7 +27,8 @@ double acos_borne(double x)
 
 namespace {
 
-// The bisection as it reads: f(a) carried along, one sine per halving.
+// Plain bisection of E - M - e sin E on [a, b]: f(a) carried along, one
+// sine per halving.
 double bissection_directe(double a, double b, double M, double e)
 {
     auto f = [M, e](double E) { return E - M - std::sin(E) * e; };

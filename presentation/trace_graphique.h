@@ -37,7 +37,8 @@ struct Tpoint_logique
 };
 
 // A value of a series brought into the range of the axes, from 0 up to
-// maxi - mini (single precision, as the chart has always drawn it).
+// maxi - mini, in single precision: series hold floats, and the same value
+// must land on the same pixel in the curve and in the tests.
 struct Tvaleur_bornee
 {
     float x;

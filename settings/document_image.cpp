@@ -41,8 +41,9 @@ constexpr std::size_t SURFACE = 16;
 constexpr std::size_t NATURE = 20;
 } // namespace bloc_panneau
 
-// Every document ever written carries these tags; they are written the
-// same way so that files stay alike, and ignored on reading.
+// The tag bytes every document holds at the head of its date blocks: a
+// reader may expect them, so they are written as they are, and they are
+// ignored on reading.
 constexpr Etiquette ETIQUETTE_INSTANT = {0x80, 0xB2, 0xAE, 0, 0, 0, 0, 0};
 constexpr Etiquette ETIQUETTE_DUREE = {0xB0, 0xB2, 0xAA, 0, 0, 0, 0, 0};
 

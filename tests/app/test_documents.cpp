@@ -1,6 +1,7 @@
 // The default document at start, and the Ouvrir, Enregistrer and
 // Enregistrer sous... commands, with the file dialogs scripted.
 
+#include "support/document_outils.h"
 #include "support/fenetre_de_test.h"
 
 #include "app/identifiants.h"
@@ -36,14 +37,6 @@ std::vector<unsigned char> image(const Document_PV& d)
 {
     const auto i = image_document(d);
     return std::vector<unsigned char>(i.begin(), i.end());
-}
-
-// The settings of a first run: the defaults, from year 14.
-std::vector<unsigned char> premier_lancement()
-{
-    Document_PV d;
-    d.debut.annee = 14;
-    return image(d);
 }
 
 wxString premiere_ligne(MainFrame* f) { return f->zone_resultats->GetValue().BeforeFirst('\n'); }
@@ -171,14 +164,14 @@ TEST_F(Documents, OuvrirSelonLeFichier)
         EXPECT_EQ(document_courant.panneau.azimut, c.azimut) << c.chemin;
     }
 
-    // The refused file was chosen: Enregistrer writes the current settings over it.
-    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(mauvais.string()));
+    // The refused file was chosen: Enregistrer writes the current settings
+    // over it, those of long.hdyn (the defaults of year 0, azimuth 77).
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(mauvais));
     commande(ID_ENREGISTRER);
-    EXPECT_EQ(octets(mauvais), image([] {
-                  Document_PV d = document_courant;
-                  d.lit_site_commun();
-                  return d;
-              }()));
+    Octets attendu = premier_lancement();
+    pose_entier(attendu, 44, 0);
+    pose_entier(attendu, 140, 77);
+    EXPECT_EQ(octets(mauvais), attendu);
     // Cancelling changes nothing.
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(vide.string(), wxID_CANCEL));
     EXPECT_EQ(fenetre->nom_fichier, L"mauvais.hdyn");
