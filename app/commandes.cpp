@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/splash.h>
+#include <wx/utils.h>
 
 void MainFrame::peint(wxPaintEvent&)
 {
@@ -38,6 +39,8 @@ void MainFrame::montre_apropos(wxCommandEvent&) { apropos->Show(true); }
 
 void MainFrame::montre_aide(wxCommandEvent&)
 {
+    // The first opening reads both books from their archives.
+    wxBusyCursor sablier;
     aide->DisplayContents();
     aide->Display(wxString(traduit(L"heliodynfrahlp")));
 }
