@@ -2,6 +2,7 @@
 
 #include "app/apropos.h"
 #include "app/main_frame.h"
+#include "app/traductions.h"
 #include "settings/dictionnaire.h"
 
 #include <wx/app.h>
@@ -59,6 +60,7 @@ void MainFrame::montre_avertissement(wxCommandEvent&)
 void MainFrame::change_langue(std::int32_t langue)
 {
     langue_courante = langue;
+    traduit_la_boite_a_outils(langue);
     champ_en_saisie = nullptr;
     a_mettre_a_jour = true;
     Refresh();

@@ -1,9 +1,10 @@
 // The Rapport and Positions commands: the table appended in one piece, the
-// curve and the axes of the plotting window.
+// curve and the axes of the plotting window, or the analemma.
 
 #include "app/main_frame.h"
 #include "presentation/textes.h"
 #include "charts/graphique.h"
+#include "presentation/figure_analemme.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/document_pv.h"
 
@@ -37,6 +38,7 @@ void MainFrame::calcule_production(wxCommandEvent&)
     const Table_production t = table_production(document_courant.debut, document_courant.duree,
                                                 document_courant.increment, document_courant.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
+    retient_table(t.releve);
     for (std::size_t i = 0; i < t.puissances.size() && i < 10000; ++i)
         graphique->fixe_point(0, std::int32_t(i), t.puissances[i]); // refused from x = 10000 on
 
@@ -47,6 +49,10 @@ void MainFrame::calcule_production(wxCommandEvent&)
     graphique->axe_x.titre = x.titre;
     graphique->axe_x.unite = x.unite;
     graphique->axe_x.pas = x.pas;
+    // The graduations read the time from the start in the increment's unit:
+    // a sample is as many of it as the label counts.
+    const Date_PV& increment = document_courant.increment;
+    graphique->axe_x.facteur = std::int64_t(increment.heure) + increment.jour + increment.mois;
 
     graphique->garde_fond = false;
     a_mettre_a_jour = true;
@@ -61,10 +67,15 @@ void MainFrame::calcule_analemme(wxCommandEvent&)
     calcul_en_cours = true;
     graphique->efface_points();
     graphique->garde_fond = true;
-    ajoute_table(zone_resultats,
-                 table_analemme(document_courant.debut, document_courant.duree, document_courant.increment,
-                                document_courant.panneau),
-                 LIGNES_ENTETE_ANALEMME);
+    const Table_analemme t = table_analemme(document_courant.debut, document_courant.duree,
+                                            document_courant.increment, document_courant.panneau);
+    ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_ANALEMME);
+    retient_table(t.releve);
+    // The same samples as the table, drawn on the chart's own background.
+    graphique->montre_figure(figure_analemme(document_courant.debut, document_courant.duree,
+                                             document_courant.increment, document_courant.panneau),
+                             palette()[5]);
+    graphique->garde_fond = false;
     calcul_en_cours = false;
     Refresh(true);
 }

@@ -1,5 +1,5 @@
 // The print command: the report of the current settings in the toolkit's
-// preview.
+// preview, its pages captioned with the document's name and kind of cells.
 
 #include "app/main_frame.h"
 #include "charts/previsualisation.h"
@@ -15,7 +15,9 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
     // The report is made with the site values in force, not those last saved.
     Document_PV document = document_courant;
     document.lit_site_commun();
-    if (!ouvre_previsualisation(this, document, *donnees_impression))
+    const auto nature = natures.find(document.panneau.nature);
+    const Noms_rapport noms{nom_fichier, nature == natures.end() ? std::wstring() : nature->second};
+    if (!ouvre_previsualisation(this, document, *donnees_impression, noms))
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                      "Previewing", wxOK);
 }

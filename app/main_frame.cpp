@@ -5,9 +5,11 @@
 #include "app/apparence.h"
 #include "app/apropos.h"
 #include "app/disposition.h"
+#include "app/dossier_utilisateur.h"
 #include "app/identifiants.h"
 #include "app/images.h"
 #include "app/langue_systeme.h"
+#include "app/traductions.h"
 #include "charts/graphique.h"
 #include "settings/dictionnaire.h"
 
@@ -28,6 +30,7 @@ MainFrame::MainFrame()
       message_courant(L"Paramètres")
 {
     choisit_langue();
+    traduit_la_boite_a_outils(langue_courante);
 
     SetBackgroundColour(couleur_fenetre());
     SetSize(rectangle_initial());
@@ -44,7 +47,7 @@ MainFrame::MainFrame()
 
     dossier_donnees = wxStandardPaths::Get().GetDataDir().ToStdWstring();
     dossier_aide = dossier_donnees;
-    dossier_documents = dossier_aide;
+    dossier_documents = dossier_utilisateur();
     nom_fichier = traduit(L"defaut.hdyn");
 
     cree_aide();
@@ -84,6 +87,9 @@ void MainFrame::cree_menus()
     fichiers->Append(ID_OUVRIR, L"Ouvrir", L"Charge un fichier");
     fichiers->Append(ID_ENREGISTRER, L"Enregistrer", L"Sauve le fichier en cours");
     fichiers->Append(ID_ENREGISTRER_SOUS, L"Enregistrer sous...", L"Sauve sous un nouveau nom");
+    fichiers->Append(ID_EXPORTER, L"Exporter...", L"Enregistre la dernière table en CSV");
+    // Until Rapport or Positions has written a table.
+    fichiers->Enable(ID_EXPORTER, false);
     fichiers->Append(ID_IMPRESSION, L"Impression", L"Imprime le diagramme");
     fichiers->AppendSeparator();
     fichiers->Append(ID_QUITTER, L"Quitter", L"Quit the application");

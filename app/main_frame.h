@@ -5,11 +5,15 @@
 // paint runs the update pass, which alone writes into the controls.
 
 #include "core/date_pv.h"
+#include "presentation/releve.h"
+#include "settings/document_image.h"
 
 #include <wx/frame.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 class APropos;
@@ -124,6 +128,13 @@ public:
     void commande_enregistrer(wxCommandEvent& evenement);
     void enregistre_document_sous(wxCommandEvent& evenement);
 
+    // Exporter...: the samples of the last Rapport or Positions, kept by the
+    // command, written as CSV. The table can be exported while the settings
+    // are those it was computed from; the entry is greyed otherwise.
+    void retient_table(const Releve& releve);
+    const Releve* table_exportable() const;
+    void exporte_table(wxCommandEvent& evenement);
+
 private:
     void cree_aide();
     void cree_menus();
@@ -139,6 +150,10 @@ private:
     void selectionne_nature();
     void signale(const std::wstring& message, wxTextCtrl* champ = nullptr);
     void choisit_chemin(const wxString& chemin);
+    void grise_export();
+
+    std::optional<Releve> table_retenue_;
+    std::array<unsigned char, TAILLE_DOCUMENT> reglages_table_{};
 
     wxDECLARE_EVENT_TABLE();
 };

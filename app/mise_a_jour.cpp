@@ -46,7 +46,7 @@ void MainFrame::met_a_jour()
             graphique->axe_x.unite = x.unite;
             graphique->axe_x.pas = x.pas;
             graphique->axe_y.titre = traduit(L"Puissance");
-            graphique->axe_y.unite = traduit(L"u.a");
+            graphique->axe_y.unite = L"W"; // the same symbol in both languages
             graphique->Refresh();
             selectionne_nature();
             if (!calcul_en_cours)
@@ -60,6 +60,8 @@ void MainFrame::met_a_jour()
             placement_a_refaire = false;
             place_controles();
         }
+        // Every pass: a chart command keeps its table without asking for a rewrite.
+        grise_export();
         // Only after a rewrite: a repaint of the area repaints the window,
         // whose pass would ask for the next one, and so on for ever.
         if (gel)
@@ -78,7 +80,7 @@ void MainFrame::traduit_menus_et_outils()
         {ID_ENREGISTRER, L"Enregistrer"},              {ID_QUITTER, L"Quitter"},
         {ID_RAPPORT, L"Rapport"},                      {ID_IMPRESSION, L"Impression"},
         {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"A propos"},
-        {ID_AIDE, L"Aide"},
+        {ID_AIDE, L"Aide"},                            {ID_EXPORTER, L"Exporter..."},
     };
     for (const auto& [id, texte] : articles)
         menus->SetLabel(id, tr(texte));

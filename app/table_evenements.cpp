@@ -20,6 +20,7 @@ const wxWindowID ID_BARRE_OUTILS = wxWindow::NewControlId();
 const wxWindowID ID_OUVRIR = wxWindow::NewControlId();
 const wxWindowID ID_ENREGISTRER = wxWindow::NewControlId();
 const wxWindowID ID_ENREGISTRER_SOUS = wxWindow::NewControlId();
+const wxWindowID ID_EXPORTER = wxWindow::NewControlId();
 const wxWindowID ID_FENETRE_APROPOS = wxWindow::NewControlId();
 const wxWindowID ID_RAPPORT = wxWindow::NewControlId();
 const wxWindowID ID_POSITIONS = wxWindow::NewControlId();
@@ -53,6 +54,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_OUVRIR, MainFrame::ouvre_document)
     EVT_MENU(ID_ENREGISTRER, MainFrame::commande_enregistrer)
     EVT_MENU(ID_ENREGISTRER_SOUS, MainFrame::enregistre_document_sous)
+    EVT_MENU(ID_EXPORTER, MainFrame::exporte_table)
     EVT_MENU(ID_AVERTISSEMENT, MainFrame::montre_avertissement)
     EVT_MENU(ID_APROPOS, MainFrame::montre_apropos)
     EVT_MENU(ID_AIDE, MainFrame::montre_aide)

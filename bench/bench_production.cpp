@@ -1,5 +1,7 @@
-// The Rapport command over twelve months, hourly.
-// "montree": from the command to the table and the curve drawn on screen.
+// The Rapport command over twelve months, hourly, and Positions over a year.
+// "montree": from the command to the table and the chart drawn on screen,
+// the curve with its values and the mark of its largest one (a run whose
+// chart was not painted is an error).
 // "mise_en_page_complete": until the text control has laid out every line,
 // which GTK does after the drawing, in idle time, a chunk of lines at a time.
 // The long periods (in months, up to the 99 years a document may ask for)
@@ -7,6 +9,7 @@
 
 #include "fenetre_de_mesure.h"
 
+#include "charts/graphique.h"
 #include "presentation/tables_graphiques.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +17,25 @@
 #include <wx/textctrl.h>
 
 namespace {
+
+// The area and the chart emptied, the chart painted so: what a timed
+// command then paints can be told from what was there.
+bool remet_a_vide(MainFrame* fenetre)
+{
+    fenetre->zone_resultats->ChangeValue("");
+    fenetre->graphique->efface_points();
+    fenetre->graphique->Refresh();
+    fenetre->graphique->Update();
+    wxTheApp->Yield(true);
+    return !fenetre->graphique->donne_marque() && fenetre->graphique->donne_mise_en_page().axe_x.titre != L"X";
+}
+
+// The values drawn on the chart's axes.
+std::size_t valeurs_montrees(MainFrame* fenetre)
+{
+    const Tmise_en_page& m = fenetre->graphique->donne_mise_en_page();
+    return m.valeurs_x.size() + m.valeurs_y.size();
+}
 
 // Over the window's twelve months, or over mois_depuis_l_an_0 months from
 // year 0 (the only start from which 99 years fit in the calendar).
@@ -28,8 +50,10 @@ void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::
     wxTheApp->Yield(true);
     for (auto _ : state) {
         state.PauseTiming();
-        fenetre->zone_resultats->ChangeValue("");
-        wxTheApp->Yield(true);
+        if (!remet_a_vide(fenetre)) {
+            state.SkipWithError("the chart was not emptied");
+            break;
+        }
         state.ResumeTiming();
 
         wxCommandEvent rapport(wxEVT_MENU, ID_RAPPORT);
@@ -37,8 +61,14 @@ void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::
         fenetre->Update();
         if (jusqu_a_la_mise_en_page)
             wxTheApp->Yield(true);
+
+        if (!fenetre->graphique->donne_marque()) {
+            state.SkipWithError("the curve was not painted");
+            break;
+        }
     }
     state.counters["lignes"] = fenetre->zone_resultats->GetNumberOfLines();
+    state.counters["valeurs"] = double(valeurs_montrees(fenetre));
 }
 
 } // namespace
@@ -88,3 +118,36 @@ static void BM_table_production_99_ans(benchmark::State& state)
         benchmark::DoNotOptimize(table_production(debut, duree, increment, panneau));
 }
 BENCHMARK(BM_table_production_99_ans)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Positions over a year at noon, every day: the table and the analemma
+// drawn, on its axes of equal scales with their values.
+static void BM_calcule_analemme_annee_journaliere_montree(benchmark::State& state)
+{
+    Fenetre_de_mesure mesure;
+    MainFrame* fenetre = mesure.fenetre;
+    document_courant.debut = Date_PV(0, 12, 1, 1, 20);
+    document_courant.increment = Date_duree_PV(0, 0, 1, 0, 0);
+    wxTheApp->Yield(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!remet_a_vide(fenetre)) {
+            state.SkipWithError("the chart was not emptied");
+            break;
+        }
+        state.ResumeTiming();
+
+        wxCommandEvent positions(wxEVT_MENU, ID_POSITIONS);
+        fenetre->ProcessWindowEvent(positions);
+        fenetre->Update();
+
+        if (fenetre->graphique->donne_mise_en_page().axe_x.titre != L"X") {
+            state.SkipWithError("the analemma was not painted");
+            break;
+        }
+    }
+    state.counters["lignes"] = fenetre->zone_resultats->GetNumberOfLines();
+    state.counters["valeurs"] = double(valeurs_montrees(fenetre));
+    const auto& figure = fenetre->graphique->donne_figure();
+    state.counters["points"] = figure && !figure->troncons.empty() ? double(figure->troncons[0].size()) : 0;
+}
+BENCHMARK(BM_calcule_analemme_annee_journaliere_montree)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -10,6 +10,7 @@
 #include <wx/print.h>
 #include <wx/stdpaths.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -23,6 +24,8 @@ public:
         prefixe_ = std::filesystem::temp_directory_path() / ("simpv-bench-" + std::to_string(alea()));
         std::filesystem::create_directories(prefixe_ / "share" / "simpv");
         wxStandardPaths::Get().SetInstallPrefix(prefixe_.string());
+        // The user's documents too, away from the real home.
+        setenv("XDG_DATA_HOME", (prefixe_ / "utilisateur").c_str(), 1);
         document_courant = Document_PV();
         base_site_et_date::decalage = 0;
         base_site_et_date::longitude = 0;

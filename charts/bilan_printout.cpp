@@ -15,8 +15,8 @@ constexpr wxCoord longueur_sonde = 38;
 
 } // namespace
 
-BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document)
-    : wxPrintout(titre), document_bilan(document)
+BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms)
+    : wxPrintout(titre), document_bilan(document), noms_bilan(noms)
 {
 }
 
@@ -95,9 +95,36 @@ bool BilanPrintout::OnPrintPage(int page)
     if (!GetDC())
         return false;
     prepare_page();
+    ecrit_legende();
     for (const Texte_place& t : textes_page(page, tableau(), lignes_utiles(), marges()))
         ecrit_cellule(t.texte, t.cellule.colonne, t.cellule.ligne);
     return true;
+}
+
+wxFont BilanPrintout::police_legende()
+{
+    return wxFont(7, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString);
+}
+
+void BilanPrintout::ecrit_legende()
+{
+    wxDC* dc = GetDC();
+    if (!dc)
+        return;
+    // The cells are those of the table's font, measured before the change.
+    mesure_cellule();
+    const Cellule cellule = cellule_legende(lignes_par_page(), marges());
+    const double largeur =
+        largeur_legende(dc->DeviceToLogicalXRel(dc->GetSize().x), largeur_cellule_, cellule, marges());
+    const wxFont police = dc->GetFont();
+    dc->SetFont(police_legende());
+    const auto mesure = [dc](const std::wstring& texte) {
+        wxCoord l = 0, h = 0;
+        dc->GetTextExtent(texte, &l, &h);
+        return double(l);
+    };
+    ecrit_cellule(texte_legende(document_bilan, noms_bilan, largeur, mesure), cellule.colonne, cellule.ligne);
+    dc->SetFont(police);
 }
 
 void BilanPrintout::mesure_cellule()

@@ -1,12 +1,14 @@
 #pragma once
 // The report as a printout of the toolkit: the production table of the
-// period on pages of character cells, for the preview and for the printer.
+// period on pages of character cells, for the preview and for the printer,
+// each page under a caption naming the document, its site, panel and period.
 // Each printout keeps the settings it was made with; its samples are
 // computed once, with those settings, the first time a page needs them.
 
 #include "presentation/pages_rapport.h"
 #include "settings/document_pv.h"
 
+#include <wx/font.h>
 #include <wx/print.h>
 
 #include <cstdint>
@@ -17,10 +19,12 @@ class BilanPrintout : public wxPrintout
 {
 public:
     // The report of document, site values included: it does not follow
-    // later changes of the settings.
-    BilanPrintout(const wxString& titre, const Document_PV& document);
+    // later changes of the settings. noms: what the caption calls the
+    // document and its kind of cells.
+    BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms = {});
 
     Document_PV document_bilan;
+    Noms_rapport noms_bilan;
     std::int32_t marge_gauche = 2;
     std::int32_t marge_basse = 5;
     std::int32_t marge_haute = 3;
@@ -40,9 +44,15 @@ public:
     std::int32_t compte_pages();
     // Draws a text with its top-left corner at a character cell.
     virtual void ecrit_cellule(const std::wstring& texte, std::int32_t colonne, std::int32_t ligne);
+    // Draws the caption at its cell, in its smaller font, as wide as the page allows.
+    void ecrit_legende();
 
     // The samples and the energy of document_bilan.
     const Tableau_rapport& tableau();
+
+    // The caption's font: smaller than the table's, so that the whole
+    // caption fits across a portrait A4 page in its compact form.
+    static wxFont police_legende();
 
 private:
     Marges_rapport marges() const;

@@ -72,6 +72,13 @@ void Tgraphique::efface_points()
 {
     for (Tserie& serie : series_)
         serie.points.clear();
+    figure_.reset();
+}
+
+void Tgraphique::montre_figure(Tfigure figure, const wxColour& couleur)
+{
+    figure_ = std::move(figure);
+    couleur_figure_ = couleur;
 }
 
 void Tgraphique::dessine(wxDC& dc, float echelle)
@@ -79,12 +86,29 @@ void Tgraphique::dessine(wxDC& dc, float echelle)
     choisit_police(dc, echelle);
     if (!garde_fond)
         peint_fond(dc);
-    trace_axe(true, true, dc);
-    trace_axe(false, true, dc);
-    trace_axe(true, false, dc);
-    trace_axe(false, false, dc);
-    for (const Tserie& serie : series_)
-        trace_courbe(serie, dc);
+    const Ttaille ecran = taille_de(dc);
+    const Mesure_texte mesure = [&dc](const std::wstring& texte) {
+        const wxSize s = dc.GetTextExtent(wxString(texte));
+        return Ttaille{s.GetWidth(), s.GetHeight()};
+    };
+    // A pas of 0 raised to 1 stays so in the window's own axes.
+    nb_graduations(axe_x);
+    nb_graduations(axe_y);
+    mise_en_page_ = figure_ ? met_en_page_figure(*figure_, ecran, cadre, mesure)
+                            : met_en_page(axe_x, axe_y, ecran, cadre, mesure);
+    trace_axes(dc);
+    for (const Tetiquette* e : {&mise_en_page_.titre_x, &mise_en_page_.titre_y})
+        trace_texte(*e, dc);
+    for (const auto* valeurs : {&mise_en_page_.valeurs_x, &mise_en_page_.valeurs_y})
+        for (const Tetiquette& e : *valeurs)
+            trace_texte(e, dc);
+    if (figure_) {
+        trace_figure(dc);
+    } else {
+        for (const Tserie& serie : series_)
+            trace_courbe(serie, dc);
+    }
+    trace_marque(dc);
 }
 
 void Tgraphique::choisit_police(wxDC& dc, float echelle) const
@@ -102,24 +126,28 @@ void Tgraphique::peint_fond(wxDC& dc) const
 
 void Tgraphique::trace_segment(bool ombre, const Tsegment& s, wxDC& dc) const
 {
-    const Tsegment_pixels p = pixels_segment(s, ombre, taille_de(dc), cadre);
+    const Tsegment_pixels p = pixels_segment(s, ombre, taille_de(dc), mise_en_page_.cadre);
     dc.SetPen(wxPen(ombre ? couleur_ombre : couleur_axes, 2, wxPENSTYLE_SOLID));
     dc.DrawLine(p.p.x, p.p.y, p.q.x, p.q.y);
 }
 
-void Tgraphique::trace_axe(bool ombre, bool horizontal, wxDC& dc)
+void Tgraphique::trace_axes(wxDC& dc) const
 {
-    Taxe& axe = horizontal ? axe_x : axe_y;
-    const wxString texte(etiquette(axe));
-    const Tpixel coin = place_etiquette(horizontal, dc.GetTextExtent(texte).GetWidth(), taille_de(dc), cadre);
-    dc.DrawText(texte, coin.x, coin.y);
-    for (const Tsegment& s : segments_axe(axe, horizontal, cadre))
-        trace_segment(ombre, s, dc);
+    for (const auto* segments : {&mise_en_page_.segments_x, &mise_en_page_.segments_y})
+        for (bool ombre : {true, false})
+            for (const Tsegment& s : *segments)
+                trace_segment(ombre, s, dc);
+}
+
+void Tgraphique::trace_texte(const Tetiquette& e, wxDC& dc) const
+{
+    dc.DrawText(wxString(e.texte), e.boite.x, e.boite.y);
 }
 
 void Tgraphique::trace_courbe(const Tserie& serie, wxDC& dc) const
 {
-    const std::vector<Tpixel> p = pixels_courbe(serie.points, axe_x, axe_y, taille_de(dc), cadre);
+    const Tmise_en_page& m = mise_en_page_;
+    const std::vector<Tpixel> p = pixels_courbe(serie.points, m.axe_x, m.axe_y, taille_de(dc), m.cadre);
     if (p.size() < 2)
         return;
     dc.SetPen(wxPen(serie.couleur, 1, wxPENSTYLE_SOLID));
@@ -130,6 +158,61 @@ void Tgraphique::trace_courbe(const Tserie& serie, wxDC& dc) const
     for (const Tpixel& pixel : p)
         points.emplace_back(pixel.x, pixel.y);
     dc.DrawLines(int(points.size()), points.data());
+}
+
+void Tgraphique::trace_figure(wxDC& dc) const
+{
+    const Tmise_en_page& m = mise_en_page_;
+    dc.SetPen(wxPen(couleur_figure_, 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(wxBrush(couleur_figure_, wxBRUSHSTYLE_SOLID));
+    std::vector<wxPoint> points;
+    for (const Ttroncon& troncon : figure_->troncons) {
+        const std::vector<Tpixel> p = pixels_troncon(troncon, m.axe_x, m.axe_y, taille_de(dc), m.cadre);
+        if (p.size() == 1) {
+            // A point seen between two unseen ones: a dot, not lost.
+            dc.DrawRectangle(p[0].x - 1, p[0].y - 1, 3, 3);
+            continue;
+        }
+        points.clear();
+        for (const Tpixel& pixel : p)
+            points.emplace_back(pixel.x, pixel.y);
+        if (points.size() >= 2)
+            dc.DrawLines(int(points.size()), points.data());
+    }
+}
+
+void Tgraphique::trace_marque(wxDC& dc)
+{
+    marque_.reset();
+    if (figure_ || series_.empty() || series_[0].points.size() < 2)
+        return;
+    const std::optional<std::pair<std::int32_t, double>> plus_grande = plus_grande_valeur(series_[0].points);
+    if (!plus_grande)
+        return;
+    const Tmise_en_page& m = mise_en_page_;
+    const Ttaille ecran = taille_de(dc);
+    const Tpixel point = vers_pixels(
+        vers_logique(borne(plus_grande->first, plus_grande->second, m.axe_x, m.axe_y), m.axe_x, m.axe_y, m.cadre),
+        ecran, m.cadre);
+    const std::wstring texte = texte_marque(plus_grande->second, m.axe_y.unite);
+    const wxSize taille = dc.GetTextExtent(wxString(texte));
+    const std::vector<Tpixel> courbe = pixels_courbe(series_[0].points, m.axe_x, m.axe_y, ecran, m.cadre);
+    marque_ = place_marque(point, texte, {taille.GetWidth(), taille.GetHeight()}, zone_de_trace(m.cadre, ecran),
+                           m.ecart, courbe);
+
+    dc.SetPen(wxPen(couleur_marque, 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(wxBrush(couleur_marque, wxBRUSHSTYLE_SOLID));
+    const Tboite& r = marque_->repere;
+    dc.DrawRectangle(r.x, r.y, r.w, r.h);
+    if (marque_->valeur) {
+        // On the background's colour: where the curve fills the area (a year,
+        // hourly) no place is clear of it, and the text must still read.
+        const Tboite& b = marque_->valeur->boite;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(couleur_fond, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(b.x, b.y, b.w, b.h);
+        trace_texte(*marque_->valeur, dc);
+    }
 }
 
 void Tgraphique::sur_peinture(wxPaintEvent&)

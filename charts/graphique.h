@@ -1,9 +1,13 @@
 #pragma once
-// The plotting window: two axes with their ticks and labels, and up to four
-// series of points joined by straight lines, laid out in a 10000 x 10000
-// logical frame stretched over the client area at every paint. It only
-// draws; other windows change its axes and points and ask for a refresh.
+// The plotting window: two axes with their ticks, values and titles, and up
+// to four series of points joined by straight lines, the largest value of
+// the first one marked; or instead a figure on axes of equal scales fitted
+// to it. Laid out in a 10000 x 10000 logical frame stretched over the client
+// area at every paint, the plotting area narrowed to leave room for the
+// texts (presentation/mise_en_page_graphique). It only draws; other windows
+// change its axes, points and figure and ask for a refresh.
 
+#include "presentation/mise_en_page_graphique.h"
 #include "presentation/trace_graphique.h"
 
 #include <wx/colour.h>
@@ -12,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +52,8 @@ public:
     const wxColour couleur_ombre;
     static constexpr std::int32_t nb_series_max = 4;
     static constexpr std::int32_t x_limite = 10000; // x must stay below it
-    const Tcadre cadre;
+    const Tcadre cadre; // the layout before the texts make room for themselves
+    const wxColour couleur_marque = wxColour(255, 0, 0); // the square on the largest value
 
     // Appends a series without points; an empty name becomes "sans titre".
     // False, and nothing changes, once nb_series_max series exist.
@@ -55,22 +61,40 @@ public:
     // Sets y at x in series s, replacing any y already there. False, and
     // nothing changes, when x >= x_limite or s is not a series.
     bool fixe_point(std::int32_t s, std::int32_t x, float y);
-    // Every series loses its points and keeps its name and colour.
+    // Every series loses its points and keeps its name and colour; the
+    // figure goes.
     void efface_points();
     const std::vector<Tserie>& donne_series() const { return series_; }
+
+    // Draws the figure, in the given colour, instead of the series and of
+    // axe_x and axe_y (which it leaves as they are) until efface_points.
+    void montre_figure(Tfigure figure, const wxColour& couleur);
+    const std::optional<Tfigure>& donne_figure() const { return figure_; }
 
     // Draws the whole chart into any device context, scaled to its size;
     // echelle divides the text size.
     void dessine(wxDC& dc, float echelle);
 
+    // What the last drawing laid out: frame, axes, texts; and the mark of
+    // the largest value, when the first series had a curve.
+    const Tmise_en_page& donne_mise_en_page() const { return mise_en_page_; }
+    const std::optional<Tmarque>& donne_marque() const { return marque_; }
+
 private:
     std::vector<Tserie> series_;
+    std::optional<Tfigure> figure_;
+    wxColour couleur_figure_;
+    Tmise_en_page mise_en_page_;
+    std::optional<Tmarque> marque_;
 
     void choisit_police(wxDC& dc, float echelle) const;
     void peint_fond(wxDC& dc) const;
     void trace_segment(bool ombre, const Tsegment& s, wxDC& dc) const;
-    void trace_axe(bool ombre, bool horizontal, wxDC& dc);
+    void trace_axes(wxDC& dc) const;
+    void trace_texte(const Tetiquette& e, wxDC& dc) const;
     void trace_courbe(const Tserie& serie, wxDC& dc) const;
+    void trace_figure(wxDC& dc) const;
+    void trace_marque(wxDC& dc);
     void sur_peinture(wxPaintEvent& evenement);
 
     wxDECLARE_EVENT_TABLE();

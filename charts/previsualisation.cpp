@@ -7,13 +7,14 @@
 #include <wx/print.h>
 #include <wx/utils.h>
 
-bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression)
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
+                            const Noms_rapport& noms)
 {
     wxBusyCursor sablier;
     wxPrintDialogData donnees_dialogue(impression);
     donnees_dialogue.EnablePageNumbers(true);
-    auto* apercu = new wxPrintPreview(new BilanPrintout(traduit(L"Prévisualisation"), document),
-                                      new BilanPrintout(traduit(L"Impression"), document), &donnees_dialogue);
+    auto* apercu = new wxPrintPreview(new BilanPrintout(traduit(L"Prévisualisation"), document, noms),
+                                      new BilanPrintout(traduit(L"Impression"), document, noms), &donnees_dialogue);
     if (!apercu->IsOk()) {
         delete apercu;
         return false;

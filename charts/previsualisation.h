@@ -1,6 +1,7 @@
 #pragma once
 // The report in the toolkit's preview, from which it can be printed.
 
+#include "presentation/pages_rapport.h"
 #include "settings/document_pv.h"
 
 class wxPrintData;
@@ -9,5 +10,7 @@ class wxWindow;
 // Opens a preview of the report of document, over parent, under a busy
 // cursor until its first page is drawn (the pages are counted from every
 // sample of the period: seconds for 99 years hourly). False when the toolkit
-// cannot make a preview; nothing is shown then.
-bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression);
+// cannot make a preview; nothing is shown then. noms: what the pages'
+// caption calls the document and its kind of cells.
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
+                            const Noms_rapport& noms);

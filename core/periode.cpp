@@ -16,13 +16,8 @@ Date_PV fin_du_calendrier() { return Date_PV(0, 0, 1, 1, 101); }
 
 double production_periode(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau)
 {
-    const Date_PV une_heure(0, 1, 0, 0, 0);
-    const Panneau_prepare prepare(panneau);
     double total = 0;
-    parcourt_periode(debut, duree, une_heure, [&](const Date_PV& instant) {
-        // A plain date, as puissance_instant takes it.
-        total += prepare.calcule(Date_PV(instant), true).puissance;
-    });
+    puissances_horaires(debut, duree, panneau, [&](const Date_PV&, double puissance) { total += puissance; });
     return total;
 }
 

@@ -11,7 +11,8 @@
 
 Mesure_PV puissance_instant(Date_PV instant, const Panneau_PV& panneau);
 Mesure_PV analemme_instant(Date_PV instant, const Panneau_PV& panneau);
-// Energy in Wh from hourly samples, both ends of the period included.
+// Energy in Wh from hourly samples, both ends of the period included
+// (puissances_horaires).
 double production_periode(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau);
 // Sample instants from debut, one increment apart, up to debut + duree;
 // none when the increment is null.
@@ -56,4 +57,14 @@ void mesure_echantillons(const Date_PV& debut, const Date_PV& duree, const Date_
     parcourt_periode(debut, duree, increment, [&](const Date_PV& instant) {
         visite(instant, prepare.calcule(Date_PV(instant), mode));
     });
+}
+
+// The walk the energy of a period is summed over: every hour from debut to
+// debut + duree, both ends included, whatever the increment; visite gets
+// each sample's instant and its power in W, which counts for one hour.
+template <typename Visite>
+void puissances_horaires(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau, Visite visite)
+{
+    mesure_echantillons(debut, duree, Date_PV(0, 1, 0, 0, 0), panneau, true,
+                        [&](const Date_PV& instant, const Mesure_PV& m) { visite(instant, m.puissance); });
 }

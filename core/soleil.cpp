@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr double COS_OBLIQUITE = 0.9175465537403971;
-constexpr double SIN_OBLIQUITE = 0.39762837137095813;
-constexpr double IRRADIANCE = 1400;     // W/m2 at the mean Sun-Earth distance
+constexpr double COS_OBLIQUITE = Soleil_site::COS_OBLIQUITE;
+constexpr double SIN_OBLIQUITE = Soleil_site::SIN_OBLIQUITE;
 constexpr double REGULARISATION = 1e-06;
 constexpr double ECHELLE_ANALEMME = 100;
 constexpr double SEUIL_ATMOSPHERE = 20; // degrees of zenith angle
@@ -20,9 +19,9 @@ Tmatrice matrice_latitude(double phi)
     return Tmatrice(3, {std::sin(-phi), 0, -std::cos(-phi), 0, 1, 0, std::cos(-phi), 0, std::sin(-phi)});
 }
 
-Tmatrice matrice_rotation(double theta)
+Tmatrice matrice_rotation(double cos_theta, double sin_theta)
 {
-    return Tmatrice(3, {std::cos(theta), std::sin(theta), 0, -std::sin(theta), std::cos(theta), 0, 0, 0, 1});
+    return Tmatrice(3, {cos_theta, sin_theta, 0, -sin_theta, cos_theta, 0, 0, 0, 1});
 }
 
 const Tmatrice& matrice_obliquite()
@@ -36,7 +35,10 @@ const Tmatrice& matrice_obliquite()
 class Repere_site
 {
 public:
-    Repere_site(const Tmatrice& latitude, double theta) : latitude_(latitude), rotation_(matrice_rotation(theta)) {}
+    Repere_site(const Tmatrice& latitude, double cos_theta, double sin_theta)
+        : latitude_(latitude), rotation_(matrice_rotation(cos_theta, sin_theta))
+    {
+    }
 
     Tvecteur operator()(const Tvecteur& v) const
     {
@@ -88,40 +90,63 @@ Panneau_prepare::Panneau_prepare(const Panneau_PV& panneau)
     }
 }
 
+namespace {
+
+// The instant's part with the frame it was worked out in, which the panel's
+// part of calcule_instant then uses.
+class Vue_du_site
+{
+public:
+    Vue_du_site(const Date_PV& date, const Tmatrice& latitude) : Vue_du_site(date.nb_heures(), latitude) {}
+
+    const Soleil_instant instant;
+    const double theta;
+    const double cos_theta;
+    const double sin_theta;
+    const Repere_site R;
+    Soleil_site site;
+
+private:
+    Vue_du_site(double H, const Tmatrice& latitude)
+        : instant(soleil(H * 3600)), theta((angle_sideral(H) - base_site_et_date::longitude) / 180 * PI),
+          cos_theta(std::cos(theta)), sin_theta(std::sin(theta)), R(latitude, cos_theta, sin_theta)
+    {
+        const double m = scalaire(instant.S, R(zenith_local));
+        const double zenith = 180 - acos_borne(m) / PI * 180;
+        const double A = orbite_terre.demi_grand_axe();
+        const double k = std::pow(std::hypot(instant.terre.x / A, instant.terre.y / A), -2);
+        site = {instant.S[0], instant.S[1], cos_theta, sin_theta, m, k, facteur_atmospherique(zenith)};
+    }
+};
+
+} // namespace
+
+Soleil_site soleil_site(const Date_PV& date, const Tmatrice& latitude) { return Vue_du_site(date, latitude).site; }
+
 Mesure_PV Panneau_prepare::calcule(const Date_PV& date, bool mode) const
 {
-    const double H = date.nb_heures();
-    const Soleil_instant s = soleil(H * 3600);
-    const double theta = (angle_sideral(H) - base_site_et_date::longitude) / 180 * PI;
-    const Repere_site R(latitude_, theta);
+    const Vue_du_site vue(date, latitude_);
+    const Soleil_site& soleil = vue.site;
+    const Repere_site& R = vue.R;
+    const Tvecteur& S = vue.instant.S;
     const Tvecteur Np = R(normale_);
-    const double m = scalaire(s.S, R(zenith_local)); // <= 0: the Sun is above the horizon
-    const double h = scalaire(s.S, Np);               // < 0: the light reaches the front
+    const double m = soleil.hauteur; // <= 0: the Sun is above the horizon
+    const double h = scalaire(S, Np); // < 0: the light reaches the front
 
     Mesure_PV r;
     if (!mode) {
         // The direction toward the Sun in the panel's plane, along its two axes.
         const double d = std::cos(h) + REGULARISATION;
-        const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, s.S)), d);
+        const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, S)), d);
         const bool vu = m <= 0 && h < 0;
         r.fixe_incidence(vu ? scalaire(G, R(est_)) * ECHELLE_ANALEMME : 0);
         r.fixe_puissance(vu ? scalaire(G, R(pente_)) * ECHELLE_ANALEMME : 0);
         return r;
     }
 
-    const double zenith = 180 - acos_borne(m) / PI * 180;
-    const double A = orbite_terre.demi_grand_axe();
-    const double k = std::pow(std::hypot(s.terre.x / A, s.terre.y / A), -2);
-    const double L = facteur_atmospherique(zenith);
     const double surface = panneau_.surface;
-
     r.fixe_incidence(m <= 0 && h < 0 ? acos_borne(-h) / PI * 180 : -1);
-    double P = 0;
-    if (m <= 0) {
-        P = k * h * surface * panneau_.rendement() * IRRADIANCE / L;
-        P = P < 0 ? -P : 0;
-    }
-    r.fixe_puissance(P);
+    r.fixe_puissance(m <= 0 ? soleil.puissance(h, surface, panneau_.rendement()) : 0);
     return r;
 }
 

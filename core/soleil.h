@@ -12,6 +12,47 @@ Mesure_PV calcule_instant(const Date_PV& date, const Panneau_PV& panneau, bool m
 // Atmospheric divisor for a zenith angle z in degrees.
 double facteur_atmospherique(double z);
 
+// What a production-mode sample takes from its GMT instant and the site
+// alone, whatever the panel's orientation: worked out once an instant, it
+// serves every orientation of a search.
+struct Soleil_site
+{
+    double sx;           // S: from the Sun toward the Earth, orbit frame; its z is 0
+    double sy;
+    double cos_rotation; // the Earth's rotation angle
+    double sin_rotation;
+    double hauteur;      // S . zenith: <= 0 when the Sun is above the horizon
+    double distance;     // (mean distance / distance)^2
+    double atmosphere;   // the atmospheric divisor
+
+    // h = S . N' for a panel of the site, from its normal turned by the
+    // latitude (Panneau_prepare::normale_latitude): the rotation and the
+    // obliquity written out, the matrices' zero terms left aside. A dozen
+    // operations, and the matrices' result bit for bit (a zero term added to
+    // a non-zero one changes nothing), so that a search over orientations
+    // finds what production_periode gives for each.
+    double incidence(double x, double y, double z) const
+    {
+        const double ox = cos_rotation * x - sin_rotation * y;
+        const double oy = sin_rotation * x + cos_rotation * y;
+        return sx * (COS_OBLIQUITE * ox - SIN_OBLIQUITE * z) + sy * oy;
+    }
+
+    // The power of a panel of surface m2 and rendement while the Sun is above
+    // the horizon, for h = S . N' (< 0: the light reaches the front).
+    double puissance(double h, double surface, double rendement) const
+    {
+        const double P = distance * h * surface * rendement * IRRADIANCE / atmosphere;
+        return P < 0 ? -P : 0;
+    }
+
+    static constexpr double COS_OBLIQUITE = 0.9175465537403971;
+    static constexpr double SIN_OBLIQUITE = 0.39762837137095813;
+    static constexpr double IRRADIANCE = 1400; // W/m2 at the mean Sun-Earth distance
+};
+// latitude: the site's, as Panneau_prepare::latitude gives it.
+Soleil_site soleil_site(const Date_PV& date, const Tmatrice& latitude);
+
 // What depends on the panel alone, worked out once for a run of instants;
 // calcule gives exactly what calcule_instant gives.
 class Panneau_prepare
@@ -19,6 +60,11 @@ class Panneau_prepare
 public:
     explicit Panneau_prepare(const Panneau_PV& panneau);
     Mesure_PV calcule(const Date_PV& date, bool mode) const;
+
+    // The site frame (x North, y East, z zenith) turned by the latitude.
+    const Tmatrice& latitude() const { return latitude_; }
+    // The normal turned by the latitude: what the Earth's rotation then carries.
+    Tvecteur normale_latitude() const { return applique(latitude_, normale_); }
 
 private:
     Panneau_PV panneau_;

@@ -172,3 +172,124 @@ std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& t
         textes.push_back({ligne_energie(tableau.energie), disposition.energie});
     return textes;
 }
+
+Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges)
+{
+    if (marges.marge_haute < 1) {
+        // "PAGE " and up to ten digits, then two blanks.
+        return {sature_32(std::int64_t(marges.marge_gauche) + 17), marges.marge_haute};
+    }
+    const std::int64_t voulue = std::max(0, marges.marge_haute - 2);
+    const std::int64_t derniere_entiere = std::int64_t(lignes_page) - 2;
+    return {marges.marge_gauche, sature_32(std::max<std::int64_t>(0, std::min(voulue, derniere_entiere)))};
+}
+
+double largeur_legende(double largeur_page, double largeur_cellule, Cellule legende, const Marges_rapport& marges)
+{
+    const double place = largeur_page - (double(legende.colonne) + marges.marge_gauche) * largeur_cellule;
+    return place > 0 ? place : 0;
+}
+
+namespace {
+
+std::wstring nombre(std::int64_t valeur) { return std::to_wstring(valeur); }
+
+// "h 12 j 21 m 6 a 20", the year only after year 0.
+std::wstring date_legende(const Date_PV& date)
+{
+    std::wstring texte = L"h " + nombre(date.heure) + L" " + traduit(L"j") + L" " + nombre(date.jour) + L" m " +
+                         nombre(date.mois);
+    if (date.annee > 0)
+        texte += L" " + traduit(L"a") + L" " + nombre(date.annee);
+    return texte;
+}
+
+// The non-zero units of a length, "h 0" when there are none.
+std::wstring duree_legende(const Date_PV& duree)
+{
+    const std::pair<std::wstring, std::int32_t> unites[] = {
+        {L"h", duree.heure}, {traduit(L"j"), duree.jour}, {L"m", duree.mois}};
+    std::wstring texte;
+    for (const auto& [unite, valeur] : unites)
+        if (valeur != 0)
+            texte += (texte.empty() ? L"" : L" ") + unite + L" " + nombre(valeur);
+    return texte.empty() ? L"h 0" : texte;
+}
+
+// A long name keeps its start and its end, where the extension is.
+std::wstring nom_court(const std::wstring& nom)
+{
+    constexpr std::size_t longueur = 32;
+    if (nom.size() <= longueur)
+        return nom;
+    const std::size_t debut = (longueur - 1) / 2;
+    return nom.substr(0, debut) + L"\u2026" + nom.substr(nom.size() - (longueur - 1 - debut));
+}
+
+std::wstring abrege(const wchar_t* libelle) { return traduit(libelle).substr(0, 3) + L"."; }
+
+} // namespace
+
+std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms)
+{
+    Date_PV debut;
+    {
+        const Site_du_document site(document);
+        debut = document.debut.vers_heure_legale();
+    }
+    const Panneau_PV& p = document.panneau;
+    const std::wstring nom = noms.document.empty() ? traduit(L"Sans titre") : noms.document;
+    const std::wstring nature = noms.nature.empty() ? L"" : L", " + traduit(noms.nature);
+    const std::wstring tiret = L" \u2014 ";
+    const std::wstring duree = traduit(L"Durée de mesure") + L" " + duree_legende(document.duree);
+    const std::wstring increment = traduit(L"Incrément") + L" " + duree_legende(document.increment);
+
+    const std::wstring complete =
+        nom + tiret + traduit(L"Latitude") + L" " + nombre(p.latitude) + L"°, " + traduit(L"Longitude") + L" " +
+        nombre(document.longitude) + L"°, " + traduit(L"Décalage") + L" " + nombre(document.decalage) + L" h, " +
+        traduit(L"Heure d'été") + traduit(document.heure_ete ? L" active" : L" Inactive") + tiret +
+        traduit(L"Azimut") + L" " + nombre(p.azimut) + L"°, " + traduit(L"Pendage") + L" " + nombre(p.pendage) +
+        L"°, " + traduit(L"Surface") + L" " + nombre(p.surface) + L" m²" + nature + tiret +
+        traduit(L"Début de mesure") + L" " + date_legende(debut) + L", " + duree + L", " + increment;
+
+    const std::wstring decalage = (document.decalage < 0 ? L"GMT" : L"GMT+") + nombre(document.decalage);
+    const std::wstring compacte =
+        nom_court(nom) + tiret + abrege(L"Latitude") + L" " + nombre(p.latitude) + L"°, " + abrege(L"Longitude") +
+        L" " + nombre(document.longitude) + L"°, " + decalage +
+        (document.heure_ete ? L", " + traduit(L"Heure d'été") : L"") + tiret + traduit(L"Azimut") + L" " +
+        nombre(p.azimut) + L"°, " + traduit(L"Pendage") + L" " + nombre(p.pendage) + L"°, " + nombre(p.surface) +
+        L" m²" + nature + tiret + date_legende(debut) + L", " + duree + L", " + increment;
+    return {complete, compacte};
+}
+
+std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
+                           const std::function<double(const std::wstring&)>& mesure)
+{
+    const std::vector<std::wstring> formes = formes_legende(document, noms);
+    for (const std::wstring& forme : formes)
+        if (mesure(forme) <= largeur)
+            return forme;
+    // The longest start of the compact form that fits with its ellipsis:
+    // widths grow with the length, so a halving search finds it.
+    const std::wstring& compacte = formes.back();
+    std::size_t bas = 0, haut = compacte.size();
+    while (bas < haut) {
+        const std::size_t milieu = (bas + haut + 1) / 2;
+        if (mesure(compacte.substr(0, milieu) + L"\u2026") <= largeur)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    // Whole items when one at least fits: up to the last separator that
+    // starts within the room, or the name cut when none does.
+    std::size_t coupe = std::wstring::npos;
+    for (const wchar_t* separateur : {L", ", L" \u2014 "}) {
+        const std::size_t n = compacte.rfind(separateur, bas);
+        if (n != std::wstring::npos && (coupe == std::wstring::npos || n > coupe))
+            coupe = n;
+    }
+    std::wstring debut = compacte.substr(0, coupe == std::wstring::npos ? bas : coupe);
+    while (!debut.empty() && debut.back() == L' ')
+        debut.pop_back();
+    return debut + L"\u2026";
+}

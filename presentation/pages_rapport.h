@@ -7,11 +7,13 @@
 // A page is a grid of character cells. The left group of columns starts at
 // marge_gauche and holds L - 2 samples from row 6 down; the right group,
 // 35 columns further, holds L samples from row 4 down, level with the column
-// titles; L is the page's number of useful rows.
+// titles; L is the page's number of useful rows. A caption in the top margin
+// says which document, site, panel and period the page belongs to.
 
 #include "settings/document_pv.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,3 +113,44 @@ bool operator==(const Texte_place& a, const Texte_place& b);
 // energy of the period in kWh.
 std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& tableau,
                                      std::int32_t lignes_utiles, const Marges_rapport& marges = {});
+
+// What the caption names beside the document's values: its file name (empty
+// when it has none) and the name of its kind of cells as the window lists it
+// (empty when the kind is unknown).
+struct Noms_rapport
+{
+    std::wstring document;
+    std::wstring nature;
+};
+
+// Where the caption starts: at the table's left edge in the top margin, with
+// a blank row before the page number when the margin has room for one, and
+// never below the page's last whole row (lignes_page - 2), so that a page of
+// a few rows still shows it. No other text of the page is on its row. With
+// no top margin it goes on the title row, past the widest page number.
+Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges = {});
+
+// Room for the caption on a page largeur_page wide with cells largeur_cellule
+// wide: from its cell to a right margin as wide as the left one. Never
+// negative.
+double largeur_legende(double largeur_page, double largeur_cellule, Cellule legende,
+                       const Marges_rapport& marges = {});
+
+// The caption in the current language, longest form first:
+//   "name — Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été active —
+//    Azimut 180°, Pendage 30°, Surface 20 m², Polycristallin —
+//    Début de mesure h 12 j 21 m 6 a 20, Durée de mesure j 1, Incrément h 1",
+// then a compact one: latitude and longitude shortened to three letters, the
+// offset as "GMT+1", daylight saving named only when active, the surface by
+// its unit alone, the start's label left out and a name longer than 32
+// characters cut in its middle. The start is in legal time with the
+// document's own site values; a length or an increment shows its non-zero
+// units ("h 0" when all are zero); the year is left out when it is 0, as in
+// the summary.
+std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms);
+
+// The first form no wider than largeur as `mesure` measures it; when none
+// is, the compact form cut to fit and ended with "…": after its last whole
+// item when one fits, else within the name (just "…" when nothing fits).
+std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
+                           const std::function<double(const std::wstring&)>& mesure);

@@ -1,12 +1,15 @@
 #pragma once
 // The tables of the two chart commands, as plain text built from the
-// settings: the production of every sample with the energy of the period,
-// and the analemma coordinates. The window only shows what these give.
+// settings: the production of every sample with the energy of the period
+// (and of each day or month), and the analemma coordinates. The window only
+// shows what these give; the export writes their samples (releve), from
+// which the text is written.
 
 #include "core/date_pv.h"
 #include "core/entiers.h"
 #include "core/mesure_pv.h"
 #include "core/panneau_pv.h"
+#include "presentation/releve.h"
 #include "presentation/trace_graphique.h"
 
 #include <cstdint>
@@ -21,9 +24,10 @@ constexpr std::size_t LIGNES_ENTETE_ANALEMME = 3;
 
 struct Table_production
 {
-    std::wstring texte;            // header, one line a sample, the energy line
+    std::wstring texte;            // header, one line a sample, the energy line, lignes_energies
     std::vector<float> puissances; // one point of the curve a sample
     Mesure_PV cumul;               // extremes over the samples
+    Releve releve;                 // the samples and energies the text shows
 };
 
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
@@ -36,8 +40,14 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
 void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y);
 
 // The analemma table: its title, header and one line a sample.
-std::wstring table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                            const Panneau_PV& panneau);
+struct Table_analemme
+{
+    std::wstring texte; // title, header, one line a sample
+    Releve releve;      // the samples the text shows
+};
+
+Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
+                              const Panneau_PV& panneau);
 
 // What the results area shows of a table appended to it. GTK's text view
 // draws nothing (a black area) once its text is about 2^23 pixels high,
@@ -50,9 +60,8 @@ constexpr std::size_t LIGNES_AFFICHABLES = 50000;
 
 // A table of `lignes` line ends appended to an area already holding `deja`
 // lines shows its first `gardees` lines, then a line telling that `omises`
-// were left out, then its last line, which has no line end (the energy of
-// the period). The `entete` opening lines are always kept; a table that
-// fits, or would lose one line only, is kept whole (omises 0).
+// were left out, then its end. The `entete` opening lines are always kept;
+// a table that fits, or would lose one line only, is kept whole (omises 0).
 struct Coupe_affichage
 {
     std::size_t gardees;
@@ -63,5 +72,8 @@ Coupe_affichage coupe_affichage(std::size_t deja, std::size_t lignes, std::size_
 // "… 767 841 lignes non affichées", with its line end.
 std::wstring ligne_omission(std::size_t omises);
 
-// The table as coupe_affichage cuts it, ready to append.
+// The table as coupe_affichage cuts it, ready to append. Its end is always
+// kept: from the energy line on (the energies by day or month follow it),
+// or the last line, with no line end, of a table without one. The lines of
+// the end count as already in the area.
 std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete);

@@ -37,7 +37,7 @@ float decale(float v, std::int32_t maxi, std::int32_t mini)
 }
 
 // Position along one axis of a value already bounded by borne.
-double le_long_de(std::int32_t debut, std::int32_t fin, const Taxe& axe, float v)
+double le_long_de(std::int32_t debut, std::int32_t fin, const Taxe& axe, double v)
 {
     const std::int64_t etendue = static_cast<std::int64_t>(axe.maxi) - axe.mini;
     // An axis whose maxi equals its mini has no length to share out: every
@@ -46,6 +46,14 @@ double le_long_de(std::int32_t debut, std::int32_t fin, const Taxe& axe, float v
     if (etendue == 0)
         return debut;
     return debut + static_cast<double>(fin - debut) / static_cast<double>(etendue) * v;
+}
+
+// A real value of a figure held within the axis, from 0 up to maxi - mini;
+// a NaN at 0.
+double decale_reel(double v, std::int32_t maxi, std::int32_t mini)
+{
+    const double d = std::min(v, static_cast<double>(maxi)) - mini;
+    return d > 0 ? d : 0.0;
 }
 
 Tpoint_logique logique(Tpoint p)
@@ -106,22 +114,37 @@ Tpixel place_etiquette(bool horizontal, int largeur_texte, Ttaille ecran, const 
     return coin;
 }
 
+std::vector<std::int64_t> valeurs_graduations(Taxe& axe)
+{
+    nb_graduations(axe);
+    std::vector<std::int64_t> valeurs;
+    const std::int64_t pas = axe.pas;
+    // The first multiple of pas at or above mini; division truncates toward zero.
+    std::int64_t v = axe.mini / pas * pas;
+    if (v < axe.mini)
+        v += pas;
+    for (; v <= axe.maxi; v += pas)
+        valeurs.push_back(v);
+    return valeurs;
+}
+
 std::vector<Tsegment> segments_axe(Taxe& axe, bool horizontal, const Tcadre& cadre)
 {
-    const std::int32_t n = nb_graduations(axe);
+    const std::vector<std::int64_t> valeurs = valeurs_graduations(axe);
     const Tpoint_logique p = logique(horizontal ? cadre.origine : cadre.sommet_y);
     const Tpoint_logique q = logique(horizontal ? cadre.extremite_x : cadre.origine);
     // The axis turned a quarter turn, a twentieth of its length.
     const Tpoint_logique trait{-(q.y - p.y) / 20, (q.x - p.x) / 20};
+    const Tpoint_logique origine = logique(cadre.origine);
+    const Tpoint_logique bout = logique(horizontal ? cadre.extremite_x : cadre.sommet_y);
+    const double etendue = static_cast<double>(axe.maxi) - axe.mini;
 
     std::vector<Tsegment> segments{{p, q}};
-    if (n < 0)
-        return segments;
-    const Tpoint_logique pas = n > 0 ? Tpoint_logique{(q.x - p.x) / n, (q.y - p.y) / n} : Tpoint_logique{0, 0};
-    Tpoint_logique pk = p;
-    for (std::int64_t k = 0; k <= n; ++k) {
+    segments.reserve(valeurs.size() + 1);
+    for (const std::int64_t v : valeurs) {
+        const double f = etendue > 0 ? (static_cast<double>(v) - axe.mini) / etendue : 0;
+        const Tpoint_logique pk{origine.x + (bout.x - origine.x) * f, origine.y + (bout.y - origine.y) * f};
         segments.push_back({pk, {pk.x + trait.x, pk.y + trait.y}});
-        pk = {pk.x + pas.x, pk.y + pas.y};
     }
     return segments;
 }
@@ -145,5 +168,20 @@ std::vector<Tpixel> pixels_courbe(const std::map<std::int32_t, double>& points, 
     pixels.reserve(points.size());
     for (const auto& [x, y] : points)
         pixels.push_back(vers_pixels(vers_logique(borne(x, y, axe_x, axe_y), axe_x, axe_y, cadre), ecran, cadre));
+    return pixels;
+}
+
+std::vector<Tpixel> pixels_troncon(const Ttroncon& troncon, const Taxe& axe_x, const Taxe& axe_y, Ttaille ecran,
+                                   const Tcadre& cadre)
+{
+    std::vector<Tpixel> pixels;
+    pixels.reserve(troncon.size());
+    for (const Tpoint_valeur& v : troncon) {
+        const Tpoint_logique l{le_long_de(cadre.origine.x, cadre.extremite_x.x, axe_x,
+                                          decale_reel(v.x, axe_x.maxi, axe_x.mini)),
+                               le_long_de(cadre.origine.y, cadre.sommet_y.y, axe_y,
+                                          decale_reel(v.y, axe_y.maxi, axe_y.mini))};
+        pixels.push_back(vers_pixels(l, ecran, cadre));
+    }
     return pixels;
 }

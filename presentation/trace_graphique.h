@@ -20,6 +20,7 @@ struct Taxe
     std::wstring unite;       // shown in parentheses after the title
     std::int32_t maxi = 10000; // value at the far end
     std::int32_t mini = 0;     // value at the origin
+    std::int64_t facteur = 1;  // what one unit of the axis reads as on its graduations
 };
 
 // A point of the layout, in logical units.
@@ -71,7 +72,9 @@ struct Tsegment_pixels
 };
 
 // The logical frame and where the chart's parts sit in it. The plotting
-// area runs from x 1000 to 9600 and from y 2000 (top) to 9000 (bottom).
+// area runs from x 1000 to 9600 and from y 2000 (top) to 9000 (bottom) at
+// most: each drawing narrows it to make room for its texts
+// (cadre_pour_textes in presentation/mise_en_page_graphique).
 struct Tcadre
 {
     std::int32_t largeur = 10000;
@@ -115,11 +118,16 @@ std::wstring etiquette(const Taxe& axe);
 // top left.
 Tpixel place_etiquette(bool horizontal, int largeur_texte, Ttaille ecran, const Tcadre& cadre);
 
-// The axis line, then its ticks from the start of the axis (the origin for
-// the horizontal axis, the top for the vertical one): n + 1 ticks for n
-// graduations, none when n is negative. Ticks of the horizontal axis point
-// down, those of the vertical axis point left. May change the axis's pas
+// The values of the ticks, ascending: every multiple of pas from mini to
+// maxi, ends included; none when maxi < mini. May change the axis's pas
 // (see nb_graduations).
+std::vector<std::int64_t> valeurs_graduations(Taxe& axe);
+
+// The axis line, then one tick a value of valeurs_graduations, in the same
+// order, each where its value lies on the axis (the origin when the axis
+// has no length), so that the value written beside it is the one it marks.
+// Ticks of the horizontal axis point down, those of the vertical axis point
+// left, a twentieth of the axis long. May change the axis's pas.
 std::vector<Tsegment> segments_axe(Taxe& axe, bool horizontal, const Tcadre& cadre);
 
 // A segment in pixels; the shadow sits one pixel right and down.
@@ -128,3 +136,28 @@ Tsegment_pixels pixels_segment(const Tsegment& s, bool ombre, Ttaille ecran, con
 // The pixels of a series, in ascending x; consecutive ones are joined.
 std::vector<Tpixel> pixels_courbe(const std::map<std::int32_t, double>& points, const Taxe& axe_x,
                                   const Taxe& axe_y, Ttaille ecran, const Tcadre& cadre);
+
+// A point of a figure in the units of its axes, any real.
+struct Tpoint_valeur
+{
+    double x;
+    double y;
+};
+
+// Points joined one to the next, in the order given.
+using Ttroncon = std::vector<Tpoint_valeur>;
+
+// A figure the chart draws instead of its series, on axes of equal scales
+// fitted to it (the analemma): runs of joined points, apart from each other.
+struct Tfigure
+{
+    std::wstring titre_x;
+    std::wstring titre_y;
+    std::wstring unite; // of both axes
+    std::vector<Ttroncon> troncons;
+};
+
+// The pixels of a run of a figure. A value outside the axes is held at
+// their ends, a NaN at the origin of its axis, as borne does for a series.
+std::vector<Tpixel> pixels_troncon(const Ttroncon& troncon, const Taxe& axe_x, const Taxe& axe_y, Ttaille ecran,
+                                   const Tcadre& cadre);

@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages that are missing.
 # Quick when everything is there: dpkg is asked, apt only when needed.
 
-paquets_communs=(build-essential cmake pkg-config libwxgtk3.2-dev)
+paquets_communs=(build-essential cmake pkg-config libwxgtk3.2-dev libcli11-dev nlohmann-json3-dev wx3.2-i18n)
 
 installe_paquets() {
   local manquants=()

@@ -94,6 +94,15 @@ const Paire paires[] = {
     {L"Impossible d'enregistrer le fichier", L"Cannot save the file"},
     // A table longer than the results area shows says how much it leaves out.
     {L"lignes non affichées", L"lines not shown"},
+    // The energies by day or by month after the energy of the period.
+    {L"Production par jour", L"Daily production"},
+    {L"Production par mois", L"Monthly production"},
+    // The export of the last table and its CSV headers.
+    {L"Exporter...", L"Export..."},
+    {L"Impossible d'exporter le fichier", L"Cannot export the file"},
+    {L"année", L"year"},
+    {L"puissance (W)", L"power (W)"},
+    {L"énergie (Wh)", L"energy (Wh)"},
 };
 
 const Dictionnaire_PV& dictionnaire()

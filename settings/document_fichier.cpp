@@ -11,18 +11,17 @@
 #include <csignal>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Image = std::array<unsigned char, TAILLE_DOCUMENT>;
-
 // Only a regular file is a document: a pipe, a device or a folder is refused
 // before any read, so opening never waits and /dev/zero is no record of
 // zeros. -1 when there is no document to read.
-long lit_document(const fs::path& chemin, Image& octets)
+long lit_document(const fs::path& chemin, std::array<unsigned char, TAILLE_DOCUMENT>& octets)
 {
     const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat etat{};
@@ -104,17 +103,21 @@ bool refus_du_dossier(int erreur) { return erreur == EACCES || erreur == EPERM; 
 
 enum class Remplacement { fait, refuse, echoue };
 
+bool ecrit_octets(int fd, std::string_view octets)
+{
+    return ecrit_tout(fd, reinterpret_cast<const unsigned char*>(octets.data()), octets.size());
+}
+
 // Writes a temporary beside cible and renames it over, so that a failure
 // leaves the previous file whole. ancien is the file replaced, if any.
-Remplacement remplace(const fs::path& cible, const Image& image, const struct stat* ancien)
+Remplacement remplace(const fs::path& cible, std::string_view octets, const struct stat* ancien)
 {
     Provisoire provisoire(cible);
     if (!provisoire.cree())
         return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
     if (ancien != nullptr && !garde_attributs(provisoire.fd(), *ancien))
         return Remplacement::refuse;
-    if (!ecrit_tout(provisoire.fd(), image.data(), image.size()) || !synchronise(provisoire.fd())
-        || !provisoire.ferme())
+    if (!ecrit_octets(provisoire.fd(), octets) || !synchronise(provisoire.fd()) || !provisoire.ferme())
         return Remplacement::echoue;
     if (!provisoire.renomme_en(cible))
         return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
@@ -123,32 +126,31 @@ Remplacement remplace(const fs::path& cible, const Image& image, const struct st
 
 // The file itself takes the new bytes: its other names, owner and kind stay.
 // A failure here may leave it cut short; only used where renaming is not possible.
-bool ecrit_sur_place(Descripteur fichier, const struct stat& etat, const Image& image)
+bool ecrit_sur_place(Descripteur fichier, const struct stat& etat, std::string_view octets)
 {
     if (S_ISREG(etat.st_mode) && ::ftruncate(fichier.fd(), 0) != 0)
         return false;
-    return ecrit_tout(fichier.fd(), image.data(), image.size()) && synchronise(fichier.fd())
-           && fichier.ferme();
+    return ecrit_octets(fichier.fd(), octets) && synchronise(fichier.fd()) && fichier.ferme();
 }
 
-bool enregistre_image(const fs::path& cible, const Image& image)
+bool enregistre_sur(const fs::path& cible, std::string_view octets)
 {
     // Opening an existing target for writing is the test that it may be
     // overwritten: a document its owner made read-only is not replaced
     // behind his back. O_NONBLOCK: a pipe nobody reads is refused at once.
     Descripteur existant = ouvre(cible, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (!existant.ouvert())
-        return errno == ENOENT && remplace(cible, image, nullptr) == Remplacement::fait;
+        return errno == ENOENT && remplace(cible, octets, nullptr) == Remplacement::fait;
 
     struct stat etat{};
     if (::fstat(existant.fd(), &etat) != 0)
         return false;
     if (remplacable(etat)) {
-        const Remplacement r = remplace(cible, image, &etat);
+        const Remplacement r = remplace(cible, octets, &etat);
         if (r != Remplacement::refuse)
             return r == Remplacement::fait;
     }
-    return ecrit_sur_place(std::move(existant), etat, image);
+    return ecrit_sur_place(std::move(existant), etat, octets);
 }
 
 } // namespace
@@ -158,7 +160,7 @@ void ignore_signal_taille_fichier() { std::signal(SIGXFSZ, SIG_IGN); }
 Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier)
 {
     Resultat_chargement resultat{false, traduit(L"Fichier absent")};
-    Image octets{};
+    std::array<unsigned char, TAILLE_DOCUMENT> octets{};
     const long lus = lit_document(chemin, octets);
     if (lus < 0)
         return resultat;
@@ -175,10 +177,16 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
     return resultat;
 }
 
+bool enregistre_fichier(const fs::path& chemin, std::string_view octets)
+{
+    // Through links, the file they name is written, never a link replaced.
+    const std::optional<fs::path> cible = resout_liens(chemin);
+    return cible && enregistre_sur(*cible, octets);
+}
+
 bool enregistre_document(const fs::path& chemin)
 {
     document_courant.lit_site_commun();
-    // Through links, the file they name is written, never a link replaced.
-    const std::optional<fs::path> cible = resout_liens(chemin);
-    return cible && enregistre_image(*cible, image_document(document_courant));
+    const auto image = image_document(document_courant);
+    return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }

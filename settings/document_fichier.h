@@ -1,13 +1,15 @@
 #pragma once
 // Opening and saving documents: document_courant from and to a file
-// holding its 160-byte image. No window here; the window's commands add
-// the dialogs, the kind list and the repaint.
+// holding its 160-byte image, and the careful save of any bytes it is
+// written with. No window here; the window's commands add the dialogs, the
+// kind list and the repaint.
 
 #include "settings/document_image.h"
 #include "settings/document_pv.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct Resultat_chargement
 {
@@ -25,15 +27,18 @@ struct Resultat_chargement
 Resultat_chargement charge_document(const std::filesystem::path& chemin,
                                     const std::wstring& nom_fichier);
 
+// Writes octets to the file chemin names, through any chain of links. A
+// temporary file beside it is renamed over it, so that a failure leaves the
+// previous file whole, with the old owner and mode. Where a rename would not
+// keep the file what it was (other hard links, a device, a pipe, an owner we
+// cannot give the new file) or the folder refuses it, the file is written in
+// place. An existing file that cannot be opened for writing is refused, and
+// so is a pipe nobody reads. False when the file could not be written; no
+// temporary file is left behind. Documents and exported tables alike.
+bool enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
+
 // Takes the class-wide site values into document_courant and writes its
-// image to the file chemin names, through any chain of links. A temporary
-// file beside it is renamed over it, so that a failure leaves the previous
-// file whole, with the old owner and mode. Where a rename would not keep the
-// file what it was (other hard links, a device, a pipe, an owner we cannot
-// give the new file) or the folder refuses it, the file is written in place.
-// An existing file that cannot be opened for writing is refused, and so is
-// a pipe nobody reads. False when the file could not be written; no
-// temporary file is left behind.
+// image to chemin by enregistre_fichier.
 bool enregistre_document(const std::filesystem::path& chemin);
 
 // Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills

@@ -1,4 +1,5 @@
 #include "app/chemin_document.h"
+#include "app/dossier_utilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +25,21 @@ TEST(CheminDocument, DecoupeAuDernierSeparateurEtRejoint)
     }
     // A bare name stays in the current folder.
     EXPECT_EQ(joint_chemin(decoupe_chemin(L"toit.hdyn")), L"./toit.hdyn");
+}
+
+TEST(CheminDocument, DossierDeLUtilisateur)
+{
+    const struct
+    {
+        const wchar_t* xdg_data_home;
+        const wchar_t* home;
+        const wchar_t* dossier;
+    } cas[] = {
+        {nullptr, L"/home/marie", L"/home/marie/.local/share/simpv"},
+        {L"", L"/home/marie", L"/home/marie/.local/share/simpv"},
+        {L"relatif/donnees", L"/home/marie", L"/home/marie/.local/share/simpv"},
+        {L"/srv/donnees", L"/home/marie", L"/srv/donnees/simpv"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(dossier_xdg(c.xdg_data_home, c.home), c.dossier) << (c.xdg_data_home ? c.xdg_data_home : L"(none)");
 }

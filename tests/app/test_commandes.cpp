@@ -80,3 +80,22 @@ TEST_F(AvecFichiers, AideOuverteSurLeLivreDeLaLangue)
         ferme_aide(fenetre);
     }
 }
+
+TEST_F(SansFichiers, LaBoiteAOutilsParleLaLangueDuProgramme)
+{
+    // The toolkit's own texts: the preview's and the help window's buttons.
+    const struct
+    {
+        wxWindowID commande;
+        const wchar_t *fermer, *contenu;
+    } cas[] = {
+        {ID_ENGLISH, L"Close", L"Contents"},
+        {ID_FRANCAIS, L"Fermer", L"Table des matières"},
+        {ID_ENGLISH, L"Close", L"Contents"},
+    };
+    for (const auto& c : cas) {
+        commande(c.commande);
+        EXPECT_EQ(wxGetTranslation("Close"), wxString(c.fermer));
+        EXPECT_EQ(wxGetTranslation("Contents"), wxString(c.contenu));
+    }
+}

@@ -1,15 +1,18 @@
 // The Rapport and Positions commands: the tables they write, the curve and
-// the axes they leave.
+// the axes they leave, or the analemma.
 
 #include "support/fenetre_de_test.h"
 #include "support/sablier_observe.h"
 
 #include "app/identifiants.h"
 #include "charts/graphique.h"
+#include "core/periode.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -24,6 +27,15 @@ const Date_duree_PV un_jour(0, 0, 1, 0, 0);
 using Commandes = FenetreDeTest;
 
 wxString texte(MainFrame* f) { return f->zone_resultats->GetValue(); }
+
+// The chart drawn as at the main window's first size (or another); what it laid out.
+Tmise_en_page dessine(Tgraphique* g, int largeur = 336, int hauteur = 238)
+{
+    wxBitmap image(largeur, hauteur, 24);
+    wxMemoryDC dc(image);
+    g->dessine(dc, 1.0f);
+    return g->donne_mise_en_page();
+}
 
 // Lines of the results area, counted from its text rather than asked of GTK.
 std::size_t lignes_zone(MainFrame* f)
@@ -94,20 +106,122 @@ TEST_F(Commandes, RapportSansPasEtAuDelaDeDixMillePoints)
     EXPECT_EQ(fenetre->graphique->donne_series()[0].points.size(), 10000u);
 }
 
-TEST_F(Commandes, PositionsVideLaCourbe)
+TEST_F(Commandes, PositionsTraceLAnalemmeLeRapportSaCourbe)
 {
+    // A year at noon, every day.
     document_courant.debut = Date_PV(0, 12, 21, 6, 20);
-    document_courant.duree = Date_duree_PV(0, 0, 2, 0, 0);
+    document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
     document_courant.increment = un_jour;
     commande(ID_RAPPORT);
-    const std::int32_t maxi_x = fenetre->graphique->axe_x.maxi;
+    Tgraphique* g = fenetre->graphique;
+    const Taxe x_rapport = g->axe_x;
+    const Taxe y_rapport = g->axe_y;
     commande(ID_POSITIONS);
-    EXPECT_TRUE(fenetre->graphique->donne_series()[0].points.empty());
-    EXPECT_TRUE(fenetre->graphique->garde_fond);
-    EXPECT_EQ(fenetre->graphique->axe_x.maxi, maxi_x);
     EXPECT_FALSE(fenetre->calcul_en_cours);
+    // The table as it was.
     EXPECT_NE(texte(fenetre).Find(L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21"),
               wxNOT_FOUND);
+    EXPECT_NE(texte(fenetre).Find(L"\n-1.62\t-87.70\th 12\tj 21\tm 12\ta 20\n"), wxNOT_FOUND);
+
+    // The figure instead of the curve: every day, the Sun always seen at
+    // noon, in one run from the table's first line.
+    ASSERT_TRUE(g->donne_figure());
+    const Tfigure f = *g->donne_figure();
+    ASSERT_EQ(f.troncons.size(), 1u);
+    EXPECT_EQ(f.troncons[0].size(),
+              echantillons_periode(document_courant.debut, document_courant.duree, un_jour).size());
+    EXPECT_NEAR(f.troncons[0].front().x, 0.74, 0.005);
+    EXPECT_NEAR(f.troncons[0].front().y, 26.67, 0.005);
+    EXPECT_TRUE(g->donne_series()[0].points.empty());
+    EXPECT_FALSE(g->garde_fond);
+    // The production's axes are left to it.
+    EXPECT_EQ(g->axe_x.maxi, x_rapport.maxi);
+    EXPECT_EQ(g->axe_y.maxi, y_rapport.maxi);
+
+    // Drawn on its own axes, about all its points (Y from -87.70 up to 26.67).
+    const Tmise_en_page analemme = dessine(g);
+    EXPECT_EQ(analemme.titre_x.texte, L"X(1/100)");
+    EXPECT_EQ(analemme.titre_y.texte, L"Y(1/100)");
+    EXPECT_LT(analemme.axe_y.mini, -88);
+    EXPECT_GT(analemme.axe_y.maxi, 27);
+    EXPECT_FALSE(g->donne_marque());
+    // A field change rewrites the production's axis texts, not the figure's.
+    fenetre->champ_latitude->SetValue("40");
+    peint();
+    ASSERT_TRUE(g->donne_figure());
+    EXPECT_EQ(dessine(g).titre_y.texte, L"Y(1/100)");
+
+    // The next Rapport draws its curve on its axes from 0 again.
+    commande(ID_RAPPORT);
+    EXPECT_FALSE(g->donne_figure());
+    EXPECT_EQ(g->donne_series()[0].points.size(), 366u);
+    EXPECT_EQ(g->axe_x.mini, 0);
+    EXPECT_EQ(g->axe_y.mini, 0);
+    const Tmise_en_page rapport = dessine(g);
+    EXPECT_EQ(rapport.titre_x.texte, L"jours (   36 par graduation)");
+    EXPECT_EQ(rapport.titre_y.texte, L"Puissance(W)");
+    ASSERT_FALSE(rapport.valeurs_x.empty());
+    EXPECT_EQ(rapport.valeurs_x.front().texte, L"0");
+    EXPECT_TRUE(g->donne_marque());
+}
+
+TEST_F(Commandes, ValeursDuTempsDepuisLeDebut)
+{
+    // Each graduation reads i x pas x the increment's count, in the unit the
+    // title names; the chart drawn large enough to show every value.
+    const struct
+    {
+        Date_duree_PV duree, increment;
+        const wchar_t* titre;
+        std::vector<long long> valeurs;
+    } cas[] = {
+        // 120 hours every 3: 41 samples, a pas of 4, 12 hours.
+        {Date_duree_PV(0, 0, 5, 0, 0), Date_duree_PV(0, 3, 0, 0, 0), L"heures ",
+         {0, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120}},
+        // June and July daily: 62 samples, a pas of 6 days.
+        {Date_duree_PV(0, 0, 0, 2, 0), un_jour, L"jours ", {0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60}},
+        // Two years monthly: 25 samples, a pas of 2 months.
+        {Date_duree_PV(0, 0, 0, 24, 0), Date_duree_PV(0, 0, 0, 1, 0), L"mois",
+         {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre);
+        document_courant.debut = Date_PV(0, 0, 1, 6, 20);
+        document_courant.duree = c.duree;
+        document_courant.increment = c.increment;
+        commande(ID_RAPPORT);
+        const Tmise_en_page m = dessine(fenetre->graphique, 1075, 495);
+        EXPECT_EQ(m.axe_x.titre, c.titre);
+        std::vector<long long> lues;
+        for (const Tetiquette& e : m.valeurs_x)
+            lues.push_back(std::stoll(e.texte));
+        EXPECT_EQ(lues, c.valeurs);
+    }
+}
+
+TEST_F(Commandes, PuissanceEnWattsEtSonMaximum)
+{
+    // The update pass writes the title in the language, the unit the same in both.
+    Tgraphique* g = fenetre->graphique;
+    EXPECT_EQ(g->axe_y.titre, L"Puissance");
+    EXPECT_EQ(g->axe_y.unite, L"W");
+    commande(ID_ENGLISH);
+    peint();
+    EXPECT_EQ(g->axe_y.titre, L"Power");
+    EXPECT_EQ(g->axe_y.unite, L"W");
+
+    // A day hourly: its largest power marked, truncated as the table writes it.
+    document_courant.debut = Date_PV(0, 0, 21, 6, 20);
+    document_courant.duree = Date_duree_PV(0, 23, 0, 0, 0);
+    document_courant.increment = une_heure;
+    commande(ID_RAPPORT);
+    double plus_grande = 0;
+    for (const Date_PV& instant : echantillons_periode(document_courant.debut, document_courant.duree, une_heure))
+        plus_grande = std::max(plus_grande, puissance_instant(instant, document_courant.panneau).puissance);
+    const Tmise_en_page m = dessine(g);
+    EXPECT_EQ(m.titre_y.texte, L"Power(W)");
+    ASSERT_TRUE(g->donne_marque() && g->donne_marque()->valeur);
+    EXPECT_EQ(g->donne_marque()->valeur->texte, std::to_wstring(static_cast<long long>(plus_grande)) + L" W");
 }
 
 TEST_F(Commandes, EtiquetteDuTempsDesLeRapport)
@@ -169,20 +283,23 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     document_courant.increment = une_heure;
     const std::size_t echantillons = 52609;
     const std::size_t resume = lignes_zone(fenetre);
+    // The table ends with the energy line and the energies of the 73 months
+    // from January of year 20 to January of year 26: 74 more line ends.
     const std::wstring energie = [] {
         const std::wstring t = table_production(document_courant.debut, document_courant.duree,
                                                 document_courant.increment, document_courant.panneau)
                                    .texte;
-        return t.substr(t.rfind(L'\n') + 1);
+        return t.substr(t.rfind(L"\nProduction sur la période = ") + 1);
     }();
-    ASSERT_EQ(energie.rfind(L"Production sur la période = ", 0), 0u);
+    const std::size_t lignes_fin = std::size_t(std::count(energie.begin(), energie.end(), L'\n'));
+    ASSERT_EQ(lignes_fin, 74u);
 
     commande(ID_RAPPORT);
     // Every sample on the curve; the area full to its last line.
     EXPECT_EQ(fenetre->graphique->axe_x.maxi, std::int32_t(echantillons));
     EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES);
     EXPECT_EQ(std::size_t(fenetre->zone_resultats->GetNumberOfLines()), LIGNES_AFFICHABLES);
-    const std::size_t omises = echantillons + 2 - (LIGNES_AFFICHABLES - resume - 1);
+    const std::size_t omises = echantillons + 2 - (LIGNES_AFFICHABLES - resume - 1 - lignes_fin);
     ASSERT_TRUE(omises >= 1000 && omises < 1000000) << omises;
     wchar_t groupes[16];
     std::swprintf(groupes, 16, L"%zu %03zu", omises / 1000, omises % 1000);
@@ -193,9 +310,9 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
               wxNOT_FOUND);
 
     // A full area: a second run adds its blank line, header, omission line
-    // and energy; Positions its blank line, title, header and omission line.
+    // and energies; Positions its blank line, title, header and omission line.
     commande(ID_RAPPORT);
-    EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES + 3);
+    EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES + 3 + lignes_fin);
     EXPECT_TRUE(texte(fenetre).EndsWith(L"\nPuiss\tIncid\theure\tjour\tmois\t\n\u2026 52 609 lignes non affichées\n" +
                                         energie));
     commande(ID_POSITIONS);

@@ -49,7 +49,8 @@ struct DefautRefuse : FenetreDeTest
     {
         Document_PV d;
         d.decalage = 13;
-        ecrit(donnees / "defaut.hdyn", image(d));
+        fs::create_directories(documents);
+        ecrit(documents / "defaut.hdyn", image(d));
     }
 };
 
@@ -61,16 +62,17 @@ struct DefautValable : FenetreDeTest
         d.panneau.azimut = 90;
         d.longitude = -5;
         d.debut.annee = 21;
-        ecrit(donnees / "defaut.hdyn", image(d));
+        fs::create_directories(documents);
+        ecrit(documents / "defaut.hdyn", image(d));
     }
 };
 
-// A data directory where nothing can be written. The tests run as root, for
-// whom permissions do not forbid writing: a directory that does not exist
+// A user's folder that cannot be made. The tests run as root, for whom
+// permissions forbid nothing: a regular file where a folder should be
 // stands for it.
 struct DossierSansEcriture : FenetreDeTest
 {
-    bool cree_dossier_donnees() const override { return false; }
+    bool dossier_utilisateur_possible() const override { return false; }
 };
 
 using Documents = FenetreDeTest;
@@ -95,14 +97,18 @@ protected:
 
 TEST_F(PremierLancement, CreeLeDocumentParDefaut)
 {
-    EXPECT_EQ(octets(donnees / "defaut.hdyn"), premier_lancement());
+    EXPECT_EQ(octets(documents / "defaut.hdyn"), premier_lancement());
     EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
     EXPECT_EQ(fenetre->champ_annee->GetValue(), " 14");
+    // In the user's folder, which the dialogs open on; the program's own
+    // data directory is left alone.
+    EXPECT_EQ(fenetre->dossier_documents, documents.wstring());
+    EXPECT_FALSE(fs::exists(donnees / "defaut.hdyn"));
 }
 
 TEST_F(DefautRefuse, EstRemplaceAuDemarrage)
 {
-    EXPECT_EQ(octets(donnees / "defaut.hdyn"), premier_lancement());
+    EXPECT_EQ(octets(documents / "defaut.hdyn"), premier_lancement());
     EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
     EXPECT_EQ(base_site_et_date::decalage, 0);
 }
@@ -120,7 +126,7 @@ TEST_F(DossierSansEcriture, DemarreSurLesReglagesEnMemoire)
 {
     EXPECT_EQ(premiere_ligne(fenetre), "Fichier absent");
     EXPECT_EQ(document_courant.debut.annee, 14);
-    EXPECT_FALSE(fs::exists(donnees / "defaut.hdyn"));
+    EXPECT_FALSE(fs::exists(documents / "defaut.hdyn"));
 }
 
 TEST_F(Documents, OuvrirSelonLeFichier)
@@ -212,7 +218,7 @@ TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
 {
     const fs::path ailleurs = prefixe / "ailleurs";
     fs::create_directories(ailleurs);
-    const std::vector<unsigned char> defaut_avant = octets(donnees / "defaut.hdyn");
+    const std::vector<unsigned char> defaut_avant = octets(documents / "defaut.hdyn");
 
     fenetre->champ_latitude->SetValue("33");
     const fs::path sauve = ailleurs / "nouveau.hdyn";
@@ -221,7 +227,7 @@ TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
     EXPECT_EQ(fenetre->nom_fichier, L"nouveau.hdyn");
     ASSERT_EQ(octets(sauve).size(), 160u);
     EXPECT_EQ(octets(sauve)[148], 33);
-    EXPECT_EQ(octets(donnees / "defaut.hdyn"), defaut_avant);
+    EXPECT_EQ(octets(documents / "defaut.hdyn"), defaut_avant);
 
     Document_PV autre;
     autre.panneau.azimut = 123;
@@ -235,7 +241,7 @@ TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
     fenetre->champ_azimut->SetValue("77");
     commande(ID_ENREGISTRER);
     EXPECT_EQ(octets(ouvert)[140], 77);
-    EXPECT_EQ(octets(donnees / "defaut.hdyn"), defaut_avant);
+    EXPECT_EQ(octets(documents / "defaut.hdyn"), defaut_avant);
 }
 
 TEST_F(Documents, UneNatureInconnueNeSelectionneRien)

@@ -62,7 +62,7 @@ struct BilanDeTest : ::testing::Test
     {
         Document_PV document = document_courant;
         document.lit_site_commun();
-        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", document);
+        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", document, noms);
         image = wxBitmap(largeur, hauteur, 24);
         dc.SelectObject(image);
         bilan->SetDC(&dc);
@@ -79,10 +79,39 @@ struct BilanDeTest : ::testing::Test
         return copie;
     }
 
+    // Width of a text in the caption's font, on the page's context.
+    double largeur_legende(const std::wstring& texte)
+    {
+        const wxFont police = dc.GetFont();
+        dc.SetFont(BilanPrintout::police_legende());
+        wxCoord l = 0, h = 0;
+        dc.GetTextExtent(texte, &l, &h);
+        dc.SetFont(police);
+        return l;
+    }
+
+    const Noms_rapport noms{L"essai.hdyn", L"Monocristallin"};
+    // The two forms of the caption of the settings of SetUp, written out.
+    const std::wstring legende_complete =
+        L"essai.hdyn \u2014 Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été Inactive \u2014 Azimut 180°, "
+        L"Pendage 30°, Surface 20 m², Monocristallin \u2014 Début de mesure h 11 j 1 m 3 a 20, Durée de mesure j 1, "
+        L"Incrément h 6";
+    const std::wstring legende_compacte =
+        L"essai.hdyn \u2014 Lat. 45°, Lon. 0°, GMT+1 \u2014 Azimut 180°, Pendage 30°, 20 m², Monocristallin \u2014 "
+        L"h 11 j 1 m 3 a 20, Durée de mesure j 1, Incrément h 6";
+
     std::unique_ptr<BilanEnregistre> bilan;
     wxBitmap image;
     wxMemoryDC dc;
 };
+
+// A character cell of the table on the context.
+wxSize cellule_de(wxDC& dc)
+{
+    wxCoord largeur = 0, hauteur = 0;
+    dc.GetTextExtent(L"QQQMMMWWWChiffres Lettres AQlWX0123456", &largeur, &hauteur);
+    return {largeur / 38, hauteur};
+}
 
 // Whether a pixel of the rectangle is darker than the page's background.
 bool encre_dans(const wxImage& im, int x0, int y0, int x1, int y1)
@@ -128,6 +157,16 @@ TEST_F(BilanDeTest, PageEntiere)
     EXPECT_GE(bilan->lignes_utiles(), 50); // an A4 page on the screen
 
     ASSERT_TRUE(bilan->OnPrintPage(1));
+    // First the caption, in the top margin: an A4 page across holds its
+    // compact form, or a cut one in a wide font.
+    ASSERT_FALSE(bilan->ecrits.empty());
+    const Texte_place legende = bilan->ecrits.front();
+    EXPECT_EQ(legende.cellule, (Cellule{2, 1}));
+    EXPECT_TRUE(legende.texte == legende_compacte ||
+                (legende.texte.back() == L'\u2026' &&
+                 legende_compacte.compare(0, legende.texte.size() - 1, legende.texte, 0, legende.texte.size() - 1) == 0))
+        << testing::PrintToString(legende.texte);
+    bilan->ecrits.erase(bilan->ecrits.begin());
     std::vector<Texte_place> attendus = {
         {L"PAGE  1", {2, 3}}, {L"Puissance", {2, 4}}, {L"Incidence", {12, 4}},
         {L"heur", {22, 4}},   {L"jour", {27, 4}},     {L"mois", {32, 4}},
@@ -173,12 +212,13 @@ TEST_F(BilanDeTest, EncreALaPlaceDesCellules)
     // Background everywhere but the frame and the texts.
     EXPECT_EQ(im.GetRed(400, 1000), 254);
     EXPECT_EQ(im.GetGreen(400, 1000), 255);
-    // Title on row 3, titles on row 4, samples on rows 6 to 10, energy on 11.
-    for (int ligne : {3, 4, 6, 10, 11})
+    // Caption on row 1, title on row 3, titles on row 4, samples on rows 6
+    // to 10, energy on 11.
+    for (int ligne : {1, 3, 4, 6, 10, 11})
         EXPECT_TRUE(encre_dans(im, 2 * w, ligne * h, 12 * w, (ligne + 1) * h)) << ligne;
-    // Rows 0 to 2, row 5 and the rows after the energy stay blank, and so
+    // Rows 0 and 2, row 5 and the rows after the energy stay blank, and so
     // does the right group, which this page does not reach.
-    for (int ligne : {1, 2, 5, 12, 30})
+    for (int ligne : {0, 2, 5, 12, 30})
         EXPECT_FALSE(encre_dans(im, 2 * w, ligne * h + 2, 70 * w, (ligne + 1) * h - 2)) << ligne;
     EXPECT_FALSE(encre_dans(im, 37 * w, 6 * h, 70 * w, 11 * h));
     // The month column of the first sample, and nothing left of the table.
@@ -210,10 +250,11 @@ TEST_F(BilanDeTest, PageTropPetite)
     for (int page = 1; page <= 3; ++page) {
         bilan->ecrits.clear();
         ASSERT_TRUE(bilan->OnPrintPage(page));
-        // After the 6 titles, 5 texts a sample, then the energy on page 3.
+        // After the caption and the 6 titles, 5 texts a sample, then the
+        // energy on page 3.
         const std::size_t fin = bilan->ecrits.size() - (page == 3 ? 1 : 0);
         std::vector<Cellule> cellules;
-        for (std::size_t k = 6; k < fin; k += 5)
+        for (std::size_t k = 7; k < fin; k += 5)
             cellules.push_back(bilan->ecrits[k].cellule);
         const std::vector<Cellule> attendues =
             page < 3 ? std::vector<Cellule>{{37, 4}, {37, 5}} : std::vector<Cellule>{{37, 4}};
@@ -235,4 +276,56 @@ TEST_F(BilanDeTest, EchelleDuZoom)
     EXPECT_NEAR(sx, 0.7, 1e-3);
     EXPECT_NEAR(sy, 0.7, 1e-3);
     EXPECT_NEAR(bilan->lignes_par_page(), lignes, 1);
+}
+
+TEST_F(BilanDeTest, LegendeSelonLaLargeurDeLaPage)
+{
+    // Pages of every width at a scale of 1: A4 across and along, A5 across
+    // and a strip. The caption is the first form of the two that the room
+    // from its cell to the right margin holds, else the compact one cut; it
+    // is drawn there, on every page, and nowhere past the margin.
+    const struct
+    {
+        int largeur, hauteur, largeur_imprimante;
+    } cas[] = {{794, 1123, 4961}, {1123, 794, 7016}, {559, 794, 3496}, {256, 600, 1600}};
+    // Twelve days hourly, 289 samples: a few pages.
+    document_courant.duree = Date_duree_PV(0, 0, 12, 0, 0);
+    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    const auto periode = [](std::wstring forme) {
+        const std::wstring avant = L"Durée de mesure j 1, Incrément h 6";
+        return forme.replace(forme.find(avant), avant.size(), L"Durée de mesure j 12, Incrément h 1");
+    };
+    const std::wstring complete = periode(legende_complete), compacte = periode(legende_compacte);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.largeur);
+        dessine_sur(c.largeur, c.hauteur, c.largeur_imprimante);
+        bilan->OnPreparePrinting();
+        ASSERT_GE(bilan->nb_pages, 2);
+        const wxSize cellule = cellule_de(dc);
+        const int w = cellule.x, h = cellule.y;
+        const double place = c.largeur - 4 * w;
+        for (int page : {1, bilan->nb_pages}) {
+            bilan->ecrits.clear();
+            ASSERT_TRUE(bilan->OnPrintPage(page));
+            const Texte_place legende = bilan->ecrits.front();
+            EXPECT_EQ(legende.cellule, (Cellule{2, 1}));
+            if (largeur_legende(complete) <= place) {
+                EXPECT_EQ(legende.texte, complete);
+            } else if (largeur_legende(compacte) <= place) {
+                EXPECT_EQ(legende.texte, compacte);
+            } else {
+                ASSERT_EQ(legende.texte.back(), L'\u2026');
+                EXPECT_EQ(compacte.compare(0, legende.texte.size() - 1, legende.texte, 0, legende.texte.size() - 1),
+                          0);
+                EXPECT_LE(largeur_legende(legende.texte), place);
+            }
+        }
+        // Ink on the caption's row from its cell, none past the right margin
+        // (the page's frame aside), none on the rows around it.
+        const wxImage im = image_dessinee();
+        EXPECT_TRUE(encre_dans(im, 2 * w, h, 2 * w + 40, 2 * h));
+        EXPECT_FALSE(encre_dans(im, c.largeur - 2 * w + 1, h, c.largeur - 3, 2 * h));
+        EXPECT_FALSE(encre_dans(im, 3, 2, c.largeur - 3, h - 1));
+        EXPECT_FALSE(encre_dans(im, 3, 2 * h + 1, c.largeur - 3, 3 * h - 1));
+    }
 }

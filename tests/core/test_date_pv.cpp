@@ -104,8 +104,9 @@ TEST_F(Sommes, ValeursExtremesRestentDefinies)
         EXPECT_EQ(h_plus > h_debut, en_avant);
         EXPECT_EQ(h_moins < h_debut, en_avant);
         // Without months, a duration is its hours and days, whatever their size.
-        if (d.mois == 0)
+        if (d.mois == 0) {
             EXPECT_EQ(d.nb_heures(), d.heure + 24.0 * d.jour);
+        }
     }
     EXPECT_EQ((Date_PV(0, 0, 1, 1, max) + Date_duree_PV(0, 0, 0, 0, 5)).annee, max);
     EXPECT_EQ((Date_PV(0, 0, 1, 1, min) - Date_duree_PV(0, 0, 0, 0, 5)).annee, min);

@@ -58,20 +58,21 @@ TEST_F(Tables, CasLimitesDuPas)
     EXPECT_EQ(nul.texte, L"\nPuiss\tIncid\theure\tjour\tmois\t\nProduction sur la période =   22.9 kWh");
     // An increment longer than the length: the start alone.
     EXPECT_EQ(table_production(debut, une_heure, un_jour, Panneau_PV()).puissances.size(), 1u);
-    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Panneau_PV()),
+    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Panneau_PV()).texte,
               L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n");
 }
 
 TEST_F(Tables, Analemme)
 {
     const std::wstring t =
-        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Panneau_PV());
+        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Panneau_PV()).texte;
     const std::wstring debut = L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21\tm  6\ta 20\n";
     EXPECT_EQ(t.substr(0, debut.size()), debut);
     const std::wstring derniere = t.substr(t.rfind(L'\n', t.size() - 2) + 1);
     EXPECT_EQ(derniere, L"-1.62\t-87.70\th 12\tj 21\tm 12\ta 20\n");
     // At night both coordinates are 0.00.
-    const std::wstring nuit = table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Panneau_PV());
+    const std::wstring nuit =
+        table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Panneau_PV()).texte;
     EXPECT_NE(nuit.find(L"\n0.00\t0.00\th  0\t"), std::wstring::npos);
 }
 
@@ -148,4 +149,24 @@ TEST_F(Tables, TexteAffichable)
     EXPECT_EQ(texte_affichable(production, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\nProduction = 1 kWh");
     // The analemma ends with a line end: nothing follows the omission line.
     EXPECT_EQ(texte_affichable(table, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\n");
+
+    // A production's end, from its energy line on, is kept whole, and its
+    // lines count as lines of the area: 12 + 3 fill it exactly.
+    const struct
+    {
+        std::int32_t langue;
+        std::wstring fin, omission;
+    } cas[] = {
+        {0, L"Production sur la période =    1.0 kWh\nProduction par jour\nj  1\tm  1\t   0.4 kWh\nj  2\tm  1\t   0.6 kWh",
+         L"\u2026 2 lignes non affichées\n"},
+        {1, L"Yield over this period =    1.0 kWh\nDaily production\nd  1\tm  1\t   0.4 kWh\nd  2\tm  1\t   0.6 kWh",
+         L"\u2026 2 lines not shown\n"},
+    };
+    for (const auto& c : cas) {
+        langue_courante = c.langue;
+        const std::wstring avec_parts = table + c.fin;
+        EXPECT_EQ(texte_affichable(avec_parts, C - 15, 2), avec_parts);
+        EXPECT_EQ(texte_affichable(avec_parts, C - 14, 2),
+                  L"\nEntete\nr0\nr1\nr2\nr3\nr4\nr5\nr6\nr7\n" + c.omission + c.fin);
+    }
 }

@@ -50,6 +50,7 @@ TEST(TraceGraphique, AxeNeuf)
     EXPECT_EQ(a.pas, 1000);
     EXPECT_EQ(a.maxi, 10000);
     EXPECT_EQ(a.mini, 0);
+    EXPECT_EQ(a.facteur, 1);
     EXPECT_TRUE(a.titre.empty());
     EXPECT_TRUE(a.unite.empty());
 }
@@ -246,16 +247,72 @@ TEST(TraceGraphique, SegmentsDesAxes)
         attend_point(h[k + 1].p, 1000 + 860.0 * k, 9000);
         attend_point(h[k + 1].q, 1000 + 860.0 * k, 9430);
     }
-    // Vertical: from the top down to the origin, ticks 350 long pointing left.
+    // Vertical: from the top down to the origin, ticks 350 long pointing left,
+    // from the origin up, each where its value lies: 980 is 7 units short of
+    // the top, 7/987 of 7000.
     Taxe y = axe(98, 987, 0);
     const std::vector<Tsegment> v = segments_axe(y, false, cadre);
     ASSERT_EQ(v.size(), 12u);
     attend_point(v[0].p, 1000, 2000);
     attend_point(v[0].q, 1000, 9000);
     for (std::size_t k = 0; k <= 10; ++k) {
-        attend_point(v[k + 1].p, 1000, 2000 + 700.0 * k);
-        attend_point(v[k + 1].q, 650, 2000 + 700.0 * k);
+        const double y_k = 9000 - 7000.0 * 98 * k / 987;
+        attend_point(v[k + 1].p, 1000, y_k);
+        attend_point(v[k + 1].q, 650, y_k);
     }
+    attend_point(v[11].p, 1000, 2000 + 7000.0 * 7 / 987);
+
+    // An axis across 0: ticks on the multiples of pas, the origin none.
+    Taxe z = axe(25, 96, -95);
+    const std::vector<Tsegment> t = segments_axe(z, true, cadre);
+    ASSERT_EQ(t.size(), 8u);
+    for (std::size_t k = 0; k < 7; ++k)
+        attend_point(t[k + 1].p, 1000 + 8600.0 * (20 + 25.0 * k) / 191, 9000);
+}
+
+TEST(TraceGraphique, ValeursDesGraduations)
+{
+    struct Cas
+    {
+        std::int32_t pas, maxi, mini;
+        std::vector<std::int64_t> valeurs;
+        std::int32_t pas_apres;
+    };
+    const Cas cas[] = {
+        {10, 100, 0, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10},
+        {98, 987, 0, {0, 98, 196, 294, 392, 490, 588, 686, 784, 882, 980}, 98},
+        {25, 96, -95, {-75, -50, -25, 0, 25, 50, 75}, 25},
+        {10, -5, -27, {-20, -10}, 10},
+        {20, 60, 20, {20, 40, 60}, 20},
+        {0, 3, 0, {0, 1, 2, 3}, 1},
+        // No length: a tick where mini is a multiple of pas, else none.
+        {10, 0, 0, {0}, 10},
+        {10, 7, 7, {}, 10},
+        {10, 5, 0, {0}, 10},
+        // maxi below mini: none.
+        {10, -30, 0, {}, 10},
+        {10, -5, 0, {}, 10},
+        // The extreme limits, without overflow.
+        {int_max, int_max, int_min, {-int_max + 0LL, 0, int_max}, int_max},
+    };
+    for (const Cas& c : cas) {
+        Taxe a = axe(c.pas, c.maxi, c.mini);
+        EXPECT_EQ(valeurs_graduations(a), c.valeurs) << c.pas << " " << c.maxi << " " << c.mini;
+        EXPECT_EQ(a.pas, c.pas_apres);
+    }
+}
+
+TEST(TraceGraphique, PixelsDUnTroncon)
+{
+    // A figure's points are reals, across 0; out of the axes they are held
+    // at their ends, a NaN at the origin.
+    const Taxe x = axe(25, 100, -100);
+    const Taxe y = axe(25, 50, -50);
+    const Ttroncon troncon{{0, 0}, {-100, -50}, {100, 50}, {50.5, -25.25}, {300, -300}, {nan_, infini}};
+    // x: 1000 + 8600 (v + 100) / 200 units, times 0.056; y: 9000 - 7000 (v + 50) / 100, times 0.045.
+    EXPECT_EQ(pixels_troncon(troncon, x, y, ecran, cadre),
+              (std::vector<Tpixel>{{296, 247}, {56, 405}, {537, 90}, {418, 327}, {537, 405}, {56, 90}}));
+    EXPECT_TRUE(pixels_troncon({}, x, y, ecran, cadre).empty());
 }
 
 TEST(TraceGraphique, NombreDeTraitsDesAxes)
@@ -285,15 +342,14 @@ TEST(TraceGraphique, NombreDeTraitsDesAxes)
             EXPECT_EQ(a.pas, c.pas_apres);
         }
     }
-    // The single tick sits at the start: the origin for the horizontal
-    // axis, the top for the vertical one.
+    // The single tick marks 0: at the origin, on either axis.
     Taxe court = axe(10, 5, 0);
     const std::vector<Tsegment> h = segments_axe(court, true, cadre);
     attend_point(h[1].p, 1000, 9000);
     attend_point(h[1].q, 1000, 9430);
     const std::vector<Tsegment> v = segments_axe(court, false, cadre);
-    attend_point(v[1].p, 1000, 2000);
-    attend_point(v[1].q, 650, 2000);
+    attend_point(v[1].p, 1000, 9000);
+    attend_point(v[1].q, 650, 9000);
 }
 
 TEST(TraceGraphique, OmbreDUnSegment)

@@ -30,6 +30,8 @@ TEST_F(Langue, TraduitDansLesDeuxLangues)
         {L"DisclaimimageFra.png", L"DisclaimimageEng.png"},
         {L"Fichier d'aide non trouvé\n", L"Help file not found\n"},
         {L"Impossible d'enregistrer le fichier", L"Cannot save the file"},
+        {L"Impossible d'exporter le fichier", L"Cannot export the file"},
+        {L"Production par mois", L"Monthly production"},
         {L"", L""},
     };
     for (const auto& c : cas) {
@@ -69,7 +71,8 @@ TEST_F(Langue, RetraduitRameneLaLangueCourante)
 
 TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
-    // The 78 entries, the one telling that a save failed, and the one
-    // telling how many lines of a table are not shown.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 80u);
+    // The 78 entries, the one telling that a save failed, the one telling
+    // how many lines of a table are not shown, the two titles of the
+    // energies by day or month, and the five of the export.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 87u);
 }

@@ -597,3 +597,43 @@ TEST_F(Documents, SeulUnFichierOrdinaireEstUnDocument)
         EXPECT_EQ(code, 0);
     }
 }
+
+TEST_F(Documents, NImporteQuelsOctetsAvecLeMemeSoin)
+{
+    // An exported table: bytes of any length, a NUL among them, over a
+    // longer file whose mode stays, through a link.
+    const fs::path cible = dossier / "table.csv";
+    const fs::path lien = dossier / "lien.csv";
+    ecrit(cible, Octets(100000, 'x'));
+    fs::permissions(cible, fs::perms(0640));
+    fs::create_symlink(cible.filename(), lien);
+    std::string octets = "ann\xc3\xa9" "e,mois\r\n";
+    octets += '\0';
+    for (int i = 0; octets.size() < 70000; ++i)
+        octets += std::to_string(i) + ",0.125\r\n";
+    ASSERT_TRUE(enregistre_fichier(lien, octets));
+    EXPECT_EQ(lit(cible), Octets(octets.begin(), octets.end()));
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0640));
+    EXPECT_EQ(contenu(), (std::set<std::string>{"lien.csv", "table.csv"}));
+    ASSERT_TRUE(enregistre_fichier(cible, ""));
+    EXPECT_TRUE(lit(cible).empty());
+
+    // Cut short while it is written: the previous file stays whole.
+    const Octets ancien(octets.begin(), octets.end());
+    ecrit(cible, ancien);
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const rlimit reduite{1000, limite.rlim_max};
+    const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
+    const bool enregistre = enregistre_fichier(cible, std::string(5000, 'y'));
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signal_avant);
+    EXPECT_FALSE(enregistre);
+    EXPECT_EQ(lit(cible), ancien);
+
+    // Nowhere to write: nothing made.
+    EXPECT_FALSE(enregistre_fichier(dossier / "absent" / "table.csv", octets));
+    EXPECT_EQ(contenu(), (std::set<std::string>{"lien.csv", "table.csv"}));
+}

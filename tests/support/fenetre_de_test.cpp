@@ -12,6 +12,7 @@
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -30,9 +31,19 @@ void FenetreDeTest::SetUp()
     std::random_device alea;
     prefixe = fs::temp_directory_path() / ("simpv-test-" + std::to_string(alea()));
     donnees = prefixe / "share" / "simpv";
-    fs::create_directories(cree_dossier_donnees() ? donnees : prefixe);
+    fs::create_directories(donnees);
     for (const std::string& nom : fichiers_donnees())
         fs::copy_file(donnees_du_build() / nom, donnees / nom);
+    fs::path xdg = prefixe / "utilisateur";
+    if (!dossier_utilisateur_possible()) {
+        // A folder cannot be made under a regular file, even by root.
+        xdg = prefixe / "un-fichier" / "utilisateur";
+        std::ofstream(prefixe / "un-fichier") << "x";
+    }
+    documents = xdg / "simpv";
+    const char* xdg_avant = std::getenv("XDG_DATA_HOME");
+    xdg_data_home_avant = xdg_avant ? std::optional<std::string>(xdg_avant) : std::nullopt;
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
     prepare_donnees();
     wxStandardPaths::Get().SetInstallPrefix(prefixe.string());
 
@@ -57,6 +68,10 @@ void FenetreDeTest::TearDown()
         fenetre->Destroy();
     wxTheApp->ProcessIdle();
     remet_etat_commun();
+    if (xdg_data_home_avant)
+        setenv("XDG_DATA_HOME", xdg_data_home_avant->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     std::error_code ignore;
     fs::remove_all(prefixe, ignore);
 }

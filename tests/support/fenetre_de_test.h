@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ class FenetreDeTest : public ::testing::Test
 protected:
     // Files copied from the build's data directory into the test's one.
     virtual std::vector<std::string> fichiers_donnees() const { return {}; }
-    // Whether the data directory exists (and can be written) at start.
-    virtual bool cree_dossier_donnees() const { return true; }
-    // Called with the data directory before the window is built.
+    // Whether the user's folder can be created (XDG_DATA_HOME under a
+    // regular file when not).
+    virtual bool dossier_utilisateur_possible() const { return true; }
+    // Called before the window is built, with both folders named (the
+    // user's folder does not exist yet).
     virtual void prepare_donnees() {}
     // The system's language the window starts in.
     virtual const char* locale_au_demarrage() const { return "fr_FR.UTF-8"; }
@@ -35,8 +38,12 @@ protected:
     void commande(wxWindowID id);
 
     std::filesystem::path prefixe;
-    std::filesystem::path donnees;
+    std::filesystem::path donnees;   // the program's data directory: help books, pictures
+    std::filesystem::path documents; // the user's folder: $XDG_DATA_HOME/simpv
     MainFrame* fenetre = nullptr;
+
+private:
+    std::optional<std::string> xdg_data_home_avant;
 };
 
 // Runs the event loop for a while, as if the user watched the window.

@@ -1,0 +1,74 @@
+// The Exporter... command: the last table of Rapport or Positions written
+// as CSV where the user chooses, with the care of a document save.
+
+#include "app/identifiants.h"
+#include "app/main_frame.h"
+#include "presentation/csv.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_fichier.h"
+#include "settings/document_pv.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+namespace {
+
+// The settings a table is computed from, site values included. The table
+// holds nothing of the language: its headers are written at export time.
+std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants()
+{
+    Document_PV document = document_courant;
+    document.lit_site_commun();
+    return image_document(document);
+}
+
+} // namespace
+
+void MainFrame::retient_table(const Releve& releve)
+{
+    table_retenue_ = releve;
+    reglages_table_ = reglages_courants();
+}
+
+const Releve* MainFrame::table_exportable() const
+{
+    // A table of other settings would not be what the summary describes;
+    // back to the same settings, it is again.
+    if (!table_retenue_ || reglages_table_ != reglages_courants())
+        return nullptr;
+    return &*table_retenue_;
+}
+
+void MainFrame::grise_export()
+{
+    wxMenuBar* menus = GetMenuBar();
+    const bool permis = table_exportable() != nullptr;
+    if (menus->IsEnabled(ID_EXPORTER) != permis)
+        menus->Enable(ID_EXPORTER, permis);
+}
+
+void MainFrame::exporte_table(wxCommandEvent&)
+{
+    // The entry may be greyed only since the last update pass.
+    const Releve* table = table_exportable();
+    if (table == nullptr)
+        return;
+    const wxString filtre =
+        wxString(traduit(L"Fichiers")) + "(*.csv)|*.csv|" + wxString(traduit(L"Tous fichiers")) + "(*.*)|*.*";
+    wxFileDialog dialogue(this, wxString(traduit(L"Exporter...")), wxString(dossier_documents), "simpv.csv", filtre,
+                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialogue.Centre();
+    if (dialogue.ShowModal() != wxID_OK)
+        return;
+    // 99 years hourly make some 50 MB.
+    wxBusyCursor sablier;
+    const std::string texte = texte_csv(table->nature, table->mesures, table->energies);
+    // The whole path the user chose, in the system's encoding of file names.
+    const std::filesystem::path chemin(std::string(dialogue.GetPath().fn_str()));
+    if (!enregistre_fichier(chemin, texte))
+        signale(traduit(L"Impossible d'exporter le fichier"));
+    Refresh();
+}

@@ -1,0 +1,232 @@
+#include "cli/arguments.h"
+
+#include "presentation/utf8.h"
+#include "settings/dictionnaire.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+namespace {
+
+std::string minuscules(std::string texte)
+{
+    for (char& c : texte)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return texte;
+}
+
+// Splits at every separateur.
+std::vector<std::string> parties(const std::string& texte, char separateur)
+{
+    std::vector<std::string> morceaux(1);
+    for (char c : texte) {
+        if (c == separateur)
+            morceaux.emplace_back();
+        else
+            morceaux.back() += c;
+    }
+    return morceaux;
+}
+
+// The names of the window's list of kinds, in its order (app/main_frame.cpp).
+const wchar_t* const NOMS_NATURES[] = {L"Polycristallin", L"Monocristallin", L"Film mince"};
+
+// A check of an option's form: CLI11 reports a refusal with the usage.
+CLI::Validator forme(const char* description, bool (*valide)(const std::string&))
+{
+    return CLI::Validator(
+        [description, valide](std::string& texte) {
+            return valide(texte) ? std::string() : "'" + texte + "': expected " + description;
+        },
+        "", description);
+}
+
+const char* const FORME_DEBUT = "YY-MM-DDTHH[:MM]";
+const char* const FORME_DUREE = "a number and its unit: 6h, 3j or 3d, 12m";
+const char* const FORME_PLAGE = "A-B (degrees, A <= B) or A";
+
+} // namespace
+
+std::optional<Texte_debut> decoupe_debut(const std::string& texte)
+{
+    const std::size_t t = texte.find('T');
+    if (t == std::string::npos)
+        return std::nullopt;
+    const std::vector<std::string> date = parties(texte.substr(0, t), '-');
+    const std::vector<std::string> heure = parties(texte.substr(t + 1), ':');
+    if (date.size() != 3 || heure.size() > 2)
+        return std::nullopt;
+    return Texte_debut{date[0], date[1], date[2], heure[0], heure.size() == 2 ? std::optional<std::string>(heure[1]) : std::nullopt};
+}
+
+std::optional<Texte_duree> decoupe_duree(const std::string& texte)
+{
+    if (texte.empty())
+        return std::nullopt;
+    const char unite = char(minuscules(texte.substr(texte.size() - 1))[0]);
+    const std::string nombre = texte.substr(0, texte.size() - 1);
+    switch (unite) {
+    case 'h':
+    case 'j':
+    case 'm':
+        return Texte_duree{unite, nombre};
+    case 'd':
+        return Texte_duree{'j', nombre};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Texte_plage> decoupe_plage(const std::string& texte)
+{
+    // The separator is the first "-" after the first value's digits, so
+    // that a sign before either value is left to the field rules.
+    std::size_t i = texte.find_first_of("0123456789");
+    if (i == std::string::npos)
+        return std::nullopt;
+    const std::size_t tiret = texte.find('-', i);
+    if (tiret == std::string::npos)
+        return Texte_plage{texte, texte};
+    return Texte_plage{texte.substr(0, tiret), texte.substr(tiret + 1)};
+}
+
+std::optional<std::int32_t> lit_nature(const std::string& texte)
+{
+    const std::string nom = minuscules(texte);
+    const std::int32_t langue = langue_courante;
+    std::optional<std::int32_t> nature;
+    for (std::int32_t i = 0; i < 3; ++i) {
+        const std::wstring francais = NOMS_NATURES[i];
+        langue_courante = 1;
+        const std::wstring anglais = traduit(francais);
+        langue_courante = langue;
+        if (nom == std::to_string(i) || nom == minuscules(vers_utf8(francais)) || nom == minuscules(vers_utf8(anglais)))
+            nature = i;
+    }
+    return nature;
+}
+
+Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostream& sortie, std::ostream& erreurs)
+{
+    Analyse_arguments analyse;
+    Arguments& a = analyse.arguments;
+
+    CLI::App app("The production of one fixed photovoltaic panel, from the command line.", "simpv-calc");
+    app.set_version_flag("--version", "simpv-calc " SIMPV_VERSION);
+    app.require_subcommand(1);
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.footer("Run 'simpv-calc COMMAND --help' for the options of a command.\n"
+               "Exit status: 0 success, 1 a file that could not be written, 2 bad usage or a value\n"
+               "its field refuses, 3 a document missing, not a regular file, or refused.");
+
+    struct
+    {
+        const char* nom;
+        Commande commande;
+        const char* description;
+    } const commandes[] = {
+        {"table", Commande::table, "One row per sample of the period: power (W) and incidence (degrees)."},
+        {"analemma", Commande::analemme, "One row per sample: the analemma coordinates X and Y."},
+        {"energy", Commande::energie, "The energy of the period in kWh; --by day|month: one row per day or month."},
+        {"optimum", Commande::optimum,
+         "The orientation, in whole degrees, with the most energy over the period, and the energy of the "
+         "document's own orientation."},
+    };
+
+    std::vector<std::pair<CLI::App*, Commande>> sous_commandes;
+    for (const auto& c : commandes) {
+        CLI::App* s = app.add_subcommand(c.nom, c.description)->group("Commands");
+        sous_commandes.emplace_back(s, c.commande);
+        s->footer("Each setting is read by the rules of its field in the window and changes the settings of the\n"
+                  "document (--document) or of a first start; the time offset and daylight saving keep the\n"
+                  "start's legal time, as in the window. Results are CSV (RFC 4180) on standard output.");
+
+        auto texte = [&](const char* nom, std::optional<std::string> Arguments::*membre, const char* type,
+                         const char* description) {
+            return s->add_option_function<std::string>(nom, [&a, membre](const std::string& v) { a.*membre = v; },
+                                                        description)
+                ->type_name(type);
+        };
+        texte("--document", &Arguments::document, "FILE.hdyn", "Start from the settings of this document");
+        texte("--latitude", &Arguments::latitude, "DEGREES", "Latitude of the site, positive North (-90 to 90)");
+        texte("--longitude", &Arguments::longitude, "DEGREES",
+              "Longitude of the site, positive toward the West (-180 to 180)");
+        texte("--decalage", &Arguments::decalage, "HOURS",
+              "Legal time minus GMT, daylight saving aside (-12 to 12); the start keeps its legal time");
+        s->add_option_function<std::string>("--heure-ete", [&a](const std::string& v) { a.heure_ete = v == "on"; },
+                                            "Daylight saving time, as the window's box: one hour more from 27 March "
+                                            "to 27 October")
+            ->type_name("on|off")
+            ->check(CLI::IsMember({"on", "off"}).description(""));
+        texte("--azimut", &Arguments::azimut, "DEGREES", "Direction the panel faces, from North toward East (0 to 360)");
+        texte("--pendage", &Arguments::pendage, "DEGREES", "Tilt of the panel from the horizontal (0 to 90)");
+        texte("--surface", &Arguments::surface, "M2", "Area of the cells (0 to 10000)");
+        s->add_option_function<std::string>("--nature", [&a](const std::string& v) { a.nature = lit_nature(v); },
+                                            "Kind of cells: 0 Polycristallin, 1 Monocristallin, 2 \"Film mince\"")
+            ->type_name("KIND")
+            ->check(CLI::Validator(
+                [](std::string& v) {
+                    return lit_nature(v) ? std::string()
+                                         : "'" + v + "': expected 0, 1, 2 or the name of a kind of cells";
+                },
+                "", "nature"));
+        texte("--debut", &Arguments::debut, FORME_DEBUT, "Start of the period in legal time, year 0 to 99")
+            ->check(forme(FORME_DEBUT, [](const std::string& v) { return decoupe_debut(v).has_value(); }));
+        texte("--duree", &Arguments::duree, "LENGTH", "Length of the period: 6h, 3j or 3d, 12m")
+            ->check(forme(FORME_DUREE, [](const std::string& v) { return decoupe_duree(v).has_value(); }));
+        texte("--increment", &Arguments::increment, "STEP", "Step between two samples, written as --duree")
+            ->check(forme(FORME_DUREE, [](const std::string& v) { return decoupe_duree(v).has_value(); }));
+        texte("--save", &Arguments::enregistre, "FILE.hdyn", "Write the settings used as a document");
+        texte("--output", &Arguments::sortie, "FILE", "Write the results into this file, whole or not at all");
+        s->add_option_function<std::string>("--lang", [&a](const std::string& v) { a.langue = v == "fr" ? 0 : 1; },
+                                            "Language of headers and messages (default: the system's, French "
+                                            "only for French of France)")
+            ->type_name("fr|en")
+            ->check(CLI::IsMember({"fr", "en"}).description(""));
+        s->add_flag("--json", a.json, "Write JSON instead of CSV");
+
+        if (c.commande == Commande::energie)
+            s->add_option_function<std::string>(
+                 "--by", [&a](const std::string& v) { a.par = v == "day" || v == "jour" ? Par::jour : Par::mois; },
+                 "One row per day or per month of the period, in legal time")
+                ->type_name("day|month")
+                ->check(CLI::IsMember({"day", "month", "jour", "mois"}).description(""));
+        if (c.commande == Commande::optimum) {
+            texte("--azimut-range", &Arguments::plage_azimut, "A-B", "Azimuths tried (default 0-359)")
+                ->check(forme(FORME_PLAGE, [](const std::string& v) { return decoupe_plage(v).has_value(); }));
+            texte("--pendage-range", &Arguments::plage_pendage, "A-B", "Tilts tried (default 0-90)")
+                ->check(forme(FORME_PLAGE, [](const std::string& v) { return decoupe_plage(v).has_value(); }));
+        }
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        sortie << app.help();
+        analyse.statut = 0;
+        return analyse;
+    } catch (const CLI::CallForAllHelp&) {
+        sortie << app.help("", CLI::AppFormatMode::All);
+        analyse.statut = 0;
+        return analyse;
+    } catch (const CLI::CallForVersion& e) {
+        sortie << e.what() << '\n';
+        analyse.statut = 0;
+        return analyse;
+    } catch (const CLI::ParseError& e) {
+        // A word that names no command reads as a missing one to CLI11.
+        std::string message = e.what();
+        if (app.get_subcommands().empty())
+            message = argc > 1 && argv[1][0] != '-' ? "unknown command '" + std::string(argv[1]) + "'"
+                                                    : "a command is required";
+        erreurs << "simpv-calc: " << message << "\n\n" << app.help();
+        analyse.statut = 2;
+        return analyse;
+    }
+    for (const auto& [s, commande] : sous_commandes)
+        if (s->parsed())
+            a.commande = commande;
+    return analyse;
+}

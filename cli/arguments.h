@@ -1,0 +1,92 @@
+#pragma once
+// The command line of simpv-calc: the command and its options as texts.
+// Only their form is checked here; the values are read later by the
+// window's field rules, with the fields' messages.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+enum class Commande
+{
+    table,
+    analemme,
+    energie,
+    optimum,
+};
+
+enum class Par
+{
+    total,
+    jour,
+    mois,
+};
+
+struct Arguments
+{
+    Commande commande = Commande::table;
+
+    std::optional<std::string> document;
+    // Settings, applied in this order over the document's.
+    std::optional<std::string> latitude;
+    std::optional<std::string> longitude;
+    std::optional<std::string> decalage;
+    std::optional<bool> heure_ete;
+    std::optional<std::string> azimut;
+    std::optional<std::string> pendage;
+    std::optional<std::string> surface;
+    std::optional<std::int32_t> nature;
+    std::optional<std::string> debut;
+    std::optional<std::string> duree;
+    std::optional<std::string> increment;
+
+    Par par = Par::total;
+    std::optional<std::string> plage_azimut;
+    std::optional<std::string> plage_pendage;
+
+    std::optional<std::string> enregistre; // --save
+    std::optional<std::string> sortie;     // --output
+    std::optional<std::int32_t> langue;    // 0 French, 1 English
+    bool json = false;
+};
+
+// The texts of a start, a length or an increment, as the options give
+// them, split into the field texts each unit's setter reads.
+struct Texte_debut
+{
+    std::string annee, mois, jour, heure;
+    std::optional<std::string> minute;
+};
+std::optional<Texte_debut> decoupe_debut(const std::string& texte);
+
+struct Texte_duree
+{
+    char unite; // 'h', 'j' or 'm'
+    std::string nombre;
+};
+std::optional<Texte_duree> decoupe_duree(const std::string& texte);
+
+// "A-B", or "A" alone for one value.
+struct Texte_plage
+{
+    std::string premier, dernier;
+};
+std::optional<Texte_plage> decoupe_plage(const std::string& texte);
+
+// The kind of cells: 0, 1, 2, or the window's names (Polycristallin,
+// Monocristallin, Film mince, and their English names where the dictionary
+// has them), whatever their case.
+std::optional<std::int32_t> lit_nature(const std::string& texte);
+
+struct Analyse_arguments
+{
+    // Set when the run ends here: 0 after --help or --version, 2 for a
+    // command line that does not parse (the usage is then written).
+    std::optional<int> statut;
+    Arguments arguments;
+};
+
+// --help and --version are written on sortie, a refusal and the usage on erreurs.
+Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostream& sortie,
+                                    std::ostream& erreurs);

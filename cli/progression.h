@@ -1,0 +1,30 @@
+#pragma once
+// A progress bar on standard error for a search that takes more than a
+// moment: drawn on a terminal only, from half a second on, and erased when
+// the search ends, so that nothing of it stays in the terminal or a log.
+
+#include "core/optimum.h"
+
+#include <chrono>
+#include <iosfwd>
+
+class Barre_progression
+{
+public:
+    Barre_progression(std::ostream& flux, bool terminal);
+    Barre_progression(const Barre_progression&) = delete;
+    Barre_progression& operator=(const Barre_progression&) = delete;
+    ~Barre_progression() { efface(); }
+
+    // Empty when the stream is no terminal: the search then reports nothing.
+    Avancement avancement();
+    void efface();
+
+private:
+    void dessine(double fait);
+
+    std::ostream& flux_;
+    bool terminal_;
+    bool dessinee_ = false;
+    std::chrono::steady_clock::time_point depart_ = std::chrono::steady_clock::now();
+};

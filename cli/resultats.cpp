@@ -1,0 +1,159 @@
+#include "cli/resultats.h"
+
+#include "core/periode.h"
+#include "presentation/csv.h"
+#include "presentation/energies.h"
+#include "presentation/tables_graphiques.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+
+// Keys in the order written here.
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const char* const FIN_DE_LIGNE = "\r\n";
+
+double kwh(double wh) { return wh / 1000; }
+
+std::string entete(std::initializer_list<const wchar_t*> noms)
+{
+    std::string ligne;
+    for (const wchar_t* nom : noms) {
+        if (!ligne.empty())
+            ligne += ',';
+        ligne += champ_csv(traduit(nom));
+    }
+    return ligne + FIN_DE_LIGNE;
+}
+
+json date_json(const Date_PV& d)
+{
+    return {{"year", d.annee}, {"month", d.mois}, {"day", d.jour}, {"hour", d.heure}, {"minute", d.minute}};
+}
+
+// The settings the results come from, under the names of their options;
+// the start in legal time.
+json reglages_json()
+{
+    const Document_PV& d = document_courant;
+    return {{"latitude", d.panneau.latitude},
+            {"longitude", base_site_et_date::longitude},
+            {"decalage", base_site_et_date::decalage},
+            {"heure_ete", base_site_et_date::heure_ete},
+            {"azimut", d.panneau.azimut},
+            {"pendage", d.panneau.pendage},
+            {"surface", d.panneau.surface},
+            {"nature", d.panneau.nature},
+            {"debut", date_json(d.debut.vers_heure_legale())},
+            {"duree", date_json(d.duree)},
+            {"increment", date_json(d.increment)}};
+}
+
+// The rows of the window's table: the same samples, the same values.
+Releve releve_table(Commande commande)
+{
+    const Document_PV& d = document_courant;
+    if (commande == Commande::table)
+        return table_production(d.debut, d.duree, d.increment, d.panneau).releve;
+    return table_analemme(d.debut, d.duree, d.increment, d.panneau).releve;
+}
+
+std::string table(const Arguments& a)
+{
+    const Releve r = releve_table(a.commande);
+    if (!a.json)
+        return texte_csv(r.nature, r.mesures);
+    const bool production = r.nature == Nature_releve::production;
+    json lignes = json::array();
+    for (const Mesure_datee& m : r.mesures) {
+        json ligne = {{"year", m.annee}, {"month", m.mois}, {"day", m.jour}, {"hour", m.heure}, {"minute", m.minute}};
+        ligne[production ? "power_w" : "x"] = m.premiere;
+        ligne[production ? "incidence_deg" : "y"] = m.seconde;
+        lignes.push_back(std::move(ligne));
+    }
+    return json{{"command", production ? "table" : "analemma"}, {"settings", reglages_json()}, {"rows", lignes}}
+        .dump() + "\n";
+}
+
+std::string energie(const Arguments& a)
+{
+    const Document_PV& d = document_courant;
+    const Decoupage decoupage = a.par == Par::jour ? Decoupage::jours : a.par == Par::mois ? Decoupage::mois : Decoupage::aucun;
+    const Bilan_energie bilan = bilan_energie(d.debut, d.duree, d.panneau, decoupage);
+    const bool par_jour = decoupage == Decoupage::jours;
+
+    if (a.json) {
+        json resultat = {{"command", "energy"}, {"settings", reglages_json()}, {"energy_kwh", kwh(bilan.total)}};
+        if (decoupage != Decoupage::aucun) {
+            json parts = json::array();
+            for (const Energie_datee& e : bilan.parts) {
+                json part = {{"year", e.annee}, {"month", e.mois}};
+                if (par_jour)
+                    part["day"] = e.jour;
+                part["energy_kwh"] = kwh(e.energie);
+                parts.push_back(std::move(part));
+            }
+            resultat["by"] = par_jour ? "day" : "month";
+            resultat["parts"] = std::move(parts);
+        }
+        return resultat.dump() + "\n";
+    }
+
+    if (decoupage == Decoupage::aucun)
+        return entete({L"énergie (kWh)"}) + nombre_csv(kwh(bilan.total)) + FIN_DE_LIGNE;
+    std::string texte = par_jour ? entete({L"année", L"mois", L"jour", L"énergie (kWh)"})
+                                 : entete({L"année", L"mois", L"énergie (kWh)"});
+    for (const Energie_datee& e : bilan.parts) {
+        texte += std::to_string(e.annee) + ',' + std::to_string(e.mois) + ',';
+        if (par_jour)
+            texte += std::to_string(e.jour) + ',';
+        texte += nombre_csv(kwh(e.energie)) + FIN_DE_LIGNE;
+    }
+    return texte;
+}
+
+std::string optimum(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement)
+{
+    const Document_PV& d = document_courant;
+    const Orientation meilleure = orientation_optimale(d.debut, d.duree, d.panneau, grille, avancement);
+    const Orientation propre{d.panneau.azimut, d.panneau.pendage, production_periode(d.debut, d.duree, d.panneau)};
+
+    if (a.json) {
+        auto orientation = [](const Orientation& o) {
+            return json{{"azimut", o.azimut}, {"pendage", o.pendage}, {"energy_kwh", kwh(o.energie)}};
+        };
+        return json{{"command", "optimum"},
+                    {"settings", reglages_json()},
+                    {"grid",
+                     {{"azimut", {grille.azimuts.premier, grille.azimuts.dernier}},
+                      {"pendage", {grille.pendages.premier, grille.pendages.dernier}}}},
+                    {"optimum", orientation(meilleure)},
+                    {"document", orientation(propre)}}
+                   .dump() + "\n";
+    }
+    std::string texte = entete({L"orientation", L"azimut", L"pendage", L"énergie (kWh)"});
+    for (const auto& [nom, o] : {std::pair<const char*, Orientation>{"optimum", meilleure}, {"document", propre}})
+        texte += std::string(nom) + ',' + std::to_string(o.azimut) + ',' + std::to_string(o.pendage) + ',' +
+                 nombre_csv(kwh(o.energie)) + FIN_DE_LIGNE;
+    return texte;
+}
+
+} // namespace
+
+std::string resultat(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement)
+{
+    switch (a.commande) {
+    case Commande::table:
+    case Commande::analemme:
+        return table(a);
+    case Commande::energie:
+        return energie(a);
+    default:
+        return optimum(a, grille, avancement);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What each command writes, as CSV (RFC 4180: a header row, commas, CRLF
+// line ends, "." as decimal point, every value in the shortest text that
+// reads back to the same double) or as JSON, from the settings
+// prepare_reglages left. Energies are in kWh; in every CSV of energy,
+// the energy is the last column. Headers are in the current language, JSON
+// keys in none: settings under the names of their options, measures in
+// English with their unit.
+
+#include "cli/arguments.h"
+#include "core/optimum.h"
+
+#include <string>
+
+std::string resultat(const Arguments& arguments, const Grille_orientations& grille, const Avancement& avancement);

@@ -1,0 +1,27 @@
+#pragma once
+// The export of a table as CSV (RFC 4180): UTF-8, comma separated, CRLF
+// line ends, "." as decimal point whatever the locale, values in the
+// shortest form that reads back to the same double (nombre_csv). Headers are in the
+// current language. No window here: a command-line companion writes the
+// same files.
+
+#include "presentation/releve.h"
+
+#include <string>
+#include <vector>
+
+// One header row, then one row a sample: year, month, day, hour, minute in
+// legal time, then power (W) and incidence (degrees), or X and Y. When
+// there are energies: a blank line, their header and one row each: year,
+// month, day and energy (Wh) by day; year, month and energy by month
+// (entries whose day is 0).
+std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
+                      const std::vector<Energie_datee>& energies = {});
+
+// One field in UTF-8, between quotes (inner ones doubled) when it holds a
+// comma, a quote or a line end.
+std::string champ_csv(const std::wstring& texte);
+
+// A double in the shortest text that reads back to it, never locale-dependent;
+// without an exponent from 1e-4 to 1e15.
+std::string nombre_csv(double valeur);

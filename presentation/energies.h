@@ -1,0 +1,51 @@
+#pragma once
+// The energy of a period by day or by month of legal time, as PVWatts and
+// PVGIS give it, from the hourly samples the period's energy is summed over
+// (puissances_horaires): each sample's power counts for one hour in the day
+// or month of its legal instant, so that they add up to the whole, whatever
+// the increment of the tables.
+
+#include "core/date_pv.h"
+#include "core/panneau_pv.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Decoupage
+{
+    aucun, // one day or less
+    jours, // more than one day, up to 31
+    mois,  // longer
+};
+
+// The split the window and the export give a period: its length, from
+// debut to debut + duree (where the calendar ends, as every walk), decides.
+Decoupage decoupage_periode(const Date_PV& debut, const Date_PV& duree);
+
+struct Energie_datee
+{
+    std::int32_t annee;
+    std::int32_t mois;
+    std::int32_t jour; // 0 for a month
+    double energie;    // Wh
+};
+
+struct Bilan_energie
+{
+    double total = 0; // Wh: production_periode's value, to the bit
+    Decoupage decoupage = Decoupage::aucun;
+    std::vector<Energie_datee> parts; // in the order of time; none for aucun
+};
+
+// The energy of the period, and by day or month, from one hourly walk; the
+// split is decoupage_periode's unless one is given.
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau);
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau,
+                            Decoupage decoupage);
+
+// What follows the energy line of the production table: a line end, the
+// title, then a line a day or month ("j 21\tm  6\ta 20\t  12.3 kWh", the
+// day left out for a month, the year after year 0 only, as ligne_date has
+// it), with no final line end. Nothing for aucun.
+std::wstring lignes_energies(const Bilan_energie& bilan);

@@ -1,0 +1,92 @@
+#include "presentation/taquets.h"
+
+#include "presentation/textes.h"
+#include "core/entiers.h"
+#include "settings/dictionnaire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The language of the texts measured, given back when done.
+class Langue_provisoire
+{
+public:
+    explicit Langue_provisoire(std::int32_t langue) : avant_(langue_courante) { langue_courante = langue; }
+    ~Langue_provisoire() { langue_courante = avant_; }
+    Langue_provisoire(const Langue_provisoire&) = delete;
+    Langue_provisoire& operator=(const Langue_provisoire&) = delete;
+
+private:
+    std::int32_t avant_;
+};
+
+using Ligne = std::vector<std::wstring>;
+
+// The widest line of each kind the area shows, in the current language.
+std::vector<Ligne> lignes_les_plus_larges()
+{
+    // Date fields as ligne_date writes them, at their widest: two digits.
+    const std::wstring h = L"h" + texte_champ(24), j = traduit(L"j") + texte_champ(31), m = L"m" + texte_champ(12),
+                       a = traduit(L"a") + texte_champ(99);
+    // The table headers keep the first five letters of a title.
+    const auto titre = [](const wchar_t* t) { return traduit(t).substr(0, 5); };
+    // The largest panel the fields allow (10000 m2 at 20 %) gives less than
+    // 2.4 MW: seven digits. The analemma's X and Y stay within 100 / cos 1
+    // rad, under 186.
+    const std::wstring puissance = texte_tronque(9999999.0), incidence = texte_tronque(90.0);
+    const std::wstring coordonnee = formate_reel(L"%3.2f", -185.99);
+    const std::wstring energie = formate_reel(L"%6.1f", 99999.9) + L" kWh";
+
+    std::vector<Ligne> lignes;
+    // The summary's start, length and increment.
+    for (const wchar_t* libelle : {L"Début de mesure", L"Durée de mesure", L"Incrément"})
+        lignes.push_back({traduit(libelle), h, j, m, a});
+    // The production and analemma tables; their headers end with a tab.
+    lignes.push_back({titre(L"Puissance"), titre(L"Incidence"), traduit(L"heure"), traduit(L"jour"),
+                      traduit(L"mois"), L""});
+    lignes.push_back({puissance, incidence, h, j, m, a});
+    lignes.push_back({L"X", L"Y", traduit(L"heure"), traduit(L"jour"), traduit(L"mois"), L""});
+    lignes.push_back({coordonnee, coordonnee, h, j, m, a});
+    // The energies by day and by month after the production table.
+    lignes.push_back({j, m, a, energie});
+    lignes.push_back({m, a, energie});
+    return lignes;
+}
+
+} // namespace
+
+std::vector<std::int32_t> largeurs_colonnes_resultats()
+{
+    std::vector<std::int32_t> largeurs;
+    for (std::int32_t langue : {0, 1}) {
+        const Langue_provisoire l(langue);
+        for (const Ligne& ligne : lignes_les_plus_larges())
+            for (std::size_t k = 0; k + 1 < ligne.size(); ++k) {
+                if (ligne[k + 1].empty())
+                    continue;
+                if (largeurs.size() <= k)
+                    largeurs.resize(k + 1, 0);
+                largeurs[k] = std::max(largeurs[k], sature_32(std::int64_t(ligne[k].size())));
+            }
+    }
+    return largeurs;
+}
+
+std::vector<std::int32_t> positions_taquets(const std::vector<std::int32_t>& largeurs, double largeur_caractere,
+                                            double pixels_par_mm)
+{
+    std::vector<std::int32_t> positions;
+    // Written so that a NaN fails too.
+    if (!(largeur_caractere > 0) || !(pixels_par_mm > 0))
+        return positions;
+    std::int64_t caracteres = 0;
+    for (std::int32_t largeur : largeurs) {
+        caracteres += std::int64_t(std::max(largeur, 0)) + 1;
+        const double dixiemes = std::ceil(double(caracteres) * largeur_caractere / pixels_par_mm * 10.0);
+        positions.push_back(entier_sature(dixiemes));
+    }
+    return positions;
+}

@@ -1,0 +1,703 @@
+// simpv-calc run as a user runs it. Expected values come from the model,
+// called here with the settings worked out by hand, never from the
+// command's own code.
+
+#include "lance_commande.h"
+
+#include "core/periode.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_fichier.h"
+#include "settings/document_image.h"
+#include "settings/erreur_pv.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+using Ligne = std::vector<std::string>;
+
+// RFC 4180 records, each ended by CRLF; fields between quotes may hold
+// commas, quotes (doubled) and line ends.
+std::vector<Ligne> lignes_csv(const std::string& texte)
+{
+    std::vector<Ligne> lignes;
+    Ligne ligne;
+    std::string champ;
+    bool guillemets = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (guillemets) {
+            if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"')
+                champ += texte[++i];
+            else if (c == '"')
+                guillemets = false;
+            else
+                champ += c;
+        } else if (c == '"') {
+            guillemets = true;
+        } else if (c == ',') {
+            ligne.push_back(champ);
+            champ.clear();
+        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
+            ++i;
+            ligne.push_back(champ);
+            champ.clear();
+            lignes.push_back(ligne);
+            ligne.clear();
+        } else {
+            champ += c;
+        }
+    }
+    EXPECT_TRUE(ligne.empty() && champ.empty() && !guillemets) << "the last record has no CRLF";
+    return lignes;
+}
+
+double reel(const std::string& texte)
+{
+    char* fin = nullptr;
+    const double x = std::strtod(texte.c_str(), &fin);
+    EXPECT_EQ(*fin, '\0') << texte;
+    return x;
+}
+
+int entier(const std::string& texte) { return int(reel(texte)); }
+
+void attend_proche(double valeur, double attendu, double relatif, const std::string& quoi = "")
+{
+    EXPECT_LE(std::fabs(valeur - attendu), relatif * std::fabs(attendu)) << quoi << ": " << valeur << " vs " << attendu;
+}
+
+// The message a refused text leaves, in a language.
+std::string message(const std::function<void()>& saisie, std::int32_t langue)
+{
+    const std::int32_t avant = langue_courante;
+    langue_courante = langue;
+    std::wstring texte;
+    try {
+        saisie();
+    } catch (const Erreur_PV& e) {
+        texte = e.message;
+    }
+    langue_courante = avant;
+    std::string utf8;
+    for (wchar_t c : texte) {
+        // The messages are Latin-1.
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// A sample as the table shows it: legal time, then its two values.
+struct Echantillon
+{
+    int annee, mois, jour, heure, minute;
+    double premiere, seconde;
+};
+
+std::vector<Echantillon> echantillons(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
+                                      const Panneau_PV& panneau, bool production)
+{
+    std::vector<Echantillon> e;
+    mesure_echantillons(debut, duree, increment, panneau, production, [&](const Date_PV& instant, const Mesure_PV& m) {
+        const Date_PV l = instant.vers_heure_legale();
+        // In analemma mode incidence holds X and puissance Y.
+        e.push_back({l.annee, l.mois, l.jour, l.heure, l.minute, production ? m.puissance : m.incidence,
+                     production ? m.incidence : m.puissance});
+    });
+    return e;
+}
+
+class SimpvCalc : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string modele = (fs::temp_directory_path() / "simpv-calc-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+        dossier_ = modele;
+        fs::create_directory(dossier_ / "sorties");
+    }
+    void TearDown() override { fs::remove_all(dossier_); }
+
+    std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+    // Where a run may write: empty after any failed run.
+    std::string sortie(const std::string& nom) const { return (dossier_ / "sorties" / nom).string(); }
+    bool rien_ecrit() const { return fs::is_empty(dossier_ / "sorties"); }
+
+    void ecrit(const std::string& nom, const Document_PV& document) const
+    {
+        const auto image = image_document(document);
+        std::ofstream(chemin(nom), std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    }
+
+    fs::path dossier_;
+};
+
+Resultat_commande lance(std::vector<std::string> arguments, std::vector<std::string> environnement = {"LANG=fr_FR.UTF-8"})
+{
+    Lancement l;
+    l.arguments = std::move(arguments);
+    l.environnement = std::move(environnement);
+    return lance(l);
+}
+
+std::string lit_fichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream texte;
+    texte << f.rdbuf();
+    return texte.str();
+}
+
+// The settings of the table tests, as the options give them:
+//   --latitude 48 --longitude -2 --decalage 1 --heure-ete on --azimut 200
+//   --pendage 35 --surface 12 --nature Monocristallin --debut 24-06-21T10:30
+//   --duree 2j --increment 3h
+const std::vector<std::string> OPTIONS_TABLE = {
+    "--latitude", "48",  "--longitude", "-2", "--decalage", "1", "--heure-ete", "on", "--azimut", "200",
+    "--pendage",  "35",  "--surface",   "12", "--nature",   "Monocristallin", "--debut", "24-06-21T10:30",
+    "--duree",    "2j",  "--increment", "3h"};
+
+// The same settings in the model, by hand: 21 June lies in the summer
+// window, so legal time is GMT + 1 + 1.
+std::vector<Echantillon> echantillons_table(bool production)
+{
+    base_site_et_date::longitude = -2;
+    base_site_et_date::decalage = 1;
+    base_site_et_date::heure_ete = true;
+    Panneau_PV p;
+    p.latitude = 48;
+    p.azimut = 200;
+    p.pendage = 35;
+    p.surface = 12;
+    p.nature = 1;
+    return echantillons(Date_PV(30, 8, 21, 6, 24), Date_duree_PV(0, 0, 2, 0, 0), Date_duree_PV(0, 3, 0, 0, 0), p,
+                        production);
+}
+
+} // namespace
+
+TEST_F(SimpvCalc, TablesEnCsvEtEnJson)
+{
+    for (const bool production : {true, false}) {
+        const std::vector<Echantillon> attendus = echantillons_table(production);
+        // Two days every three hours, both ends included, from 10:30 legal.
+        ASSERT_EQ(attendus.size(), 17u);
+        EXPECT_EQ(attendus.front().heure, 10);
+        EXPECT_EQ(attendus.front().minute, 30);
+
+        std::vector<std::string> arguments{production ? "table" : "analemma"};
+        arguments.insert(arguments.end(), OPTIONS_TABLE.begin(), OPTIONS_TABLE.end());
+        const Resultat_commande csv = lance(arguments);
+        ASSERT_EQ(csv.statut, 0) << csv.erreurs;
+        EXPECT_EQ(csv.erreurs, "");
+        const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+        ASSERT_EQ(lignes.size(), attendus.size() + 1);
+        EXPECT_EQ(lignes[0].size(), 7u);
+        for (std::size_t i = 0; i < attendus.size(); ++i) {
+            const Echantillon& e = attendus[i];
+            const Ligne& l = lignes[i + 1];
+            ASSERT_EQ(l.size(), 7u);
+            EXPECT_EQ((std::vector<int>{entier(l[0]), entier(l[1]), entier(l[2]), entier(l[3]), entier(l[4])}),
+                      (std::vector<int>{e.annee, e.mois, e.jour, e.heure, e.minute}));
+            // Full precision: the text reads back to the same double.
+            EXPECT_EQ(reel(l[5]), e.premiere) << i;
+            EXPECT_EQ(reel(l[6]), e.seconde) << i;
+        }
+
+        arguments.push_back("--json");
+        const Resultat_commande js = lance(arguments);
+        ASSERT_EQ(js.statut, 0) << js.erreurs;
+        const json j = json::parse(js.sortie);
+        EXPECT_EQ(j["command"], production ? "table" : "analemma");
+        EXPECT_EQ(j["settings"]["latitude"], 48);
+        EXPECT_EQ(j["settings"]["nature"], 1);
+        EXPECT_EQ(j["settings"]["debut"], json({{"year", 24}, {"month", 6}, {"day", 21}, {"hour", 10}, {"minute", 30}}));
+        ASSERT_EQ(j["rows"].size(), attendus.size());
+        for (std::size_t i = 0; i < attendus.size(); ++i) {
+            const json& r = j["rows"][i];
+            EXPECT_EQ(r["hour"], attendus[i].heure);
+            EXPECT_EQ(r["day"], attendus[i].jour);
+            EXPECT_EQ(r[production ? "power_w" : "x"].get<double>(), attendus[i].premiere);
+            EXPECT_EQ(r[production ? "incidence_deg" : "y"].get<double>(), attendus[i].seconde);
+        }
+    }
+}
+
+TEST_F(SimpvCalc, SansDocumentLesReglagesDUnPremierLancement)
+{
+    const Resultat_commande r = lance({"table", "--duree", "1j", "--increment", "6h"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    // A first start: the default panel and site, from 00:00 on 1 January of year 14.
+    const std::vector<Echantillon> attendus = echantillons(Date_PV(0, 0, 1, 1, 14), Date_duree_PV(0, 0, 1, 0, 0),
+                                                           Date_duree_PV(0, 6, 0, 0, 0), Panneau_PV(), true);
+    const std::vector<Ligne> lignes = lignes_csv(r.sortie);
+    ASSERT_EQ(lignes.size(), 6u);
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        EXPECT_EQ(entier(lignes[i + 1][0]), 14);
+        EXPECT_EQ(entier(lignes[i + 1][3]), attendus[i].heure);
+        EXPECT_EQ(reel(lignes[i + 1][5]), attendus[i].premiere);
+    }
+}
+
+TEST_F(SimpvCalc, EnergieDeLaPeriode)
+{
+    const Resultat_commande csv =
+        lance({"energy", "--latitude", "40", "--azimut", "160", "--debut", "24-03-01T00", "--duree", "3m"});
+    ASSERT_EQ(csv.statut, 0) << csv.erreurs;
+    Panneau_PV p;
+    p.latitude = 40;
+    p.azimut = 160;
+    const double attendu = production_periode(Date_PV(0, 0, 1, 3, 24), Date_duree_PV(0, 0, 0, 3, 0), p) / 1000;
+    const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+    ASSERT_EQ(lignes.size(), 2u);
+    ASSERT_EQ(lignes[1].size(), 1u);
+    attend_proche(reel(lignes[1][0]), attendu, 1e-12);
+
+    const Resultat_commande js =
+        lance({"energy", "--latitude", "40", "--azimut", "160", "--debut", "24-03-01T00", "--duree", "3m", "--json"});
+    ASSERT_EQ(js.statut, 0) << js.erreurs;
+    attend_proche(json::parse(js.sortie)["energy_kwh"].get<double>(), attendu, 1e-12);
+}
+
+TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
+{
+    // Legal time is GMT + 1, + 1 more in summer: the hours near midnight and
+    // the summer-time window decide the day or month a sample counts for.
+    base_site_et_date::decalage = 1;
+    base_site_et_date::heure_ete = true;
+    Panneau_PV p;
+    p.latitude = 40;
+    const struct
+    {
+        const char* par;
+        const char* debut;
+        const char* duree;
+        Date_PV debut_gmt;
+        Date_duree_PV duree_modele;
+        std::size_t parts; // by hand: the period's last instant opens one more part
+    } cas[] = {
+        {"month", "24-01-01T00", "12m", Date_PV(0, 23, 31, 12, 23), Date_duree_PV(0, 0, 0, 12, 0), 13},
+        {"day", "24-06-21T00", "3j", Date_PV(0, 22, 20, 6, 24), Date_duree_PV(0, 0, 3, 0, 0), 4},
+    };
+    for (const auto& c : cas) {
+        const bool par_jour = std::string(c.par) == "day";
+        // Each hourly sample's power in the day or month of its legal instant.
+        std::map<std::vector<int>, double> attendues;
+        const Date_PV fin = c.debut_gmt + c.duree_modele;
+        for (Date_PV t = c.debut_gmt; t <= fin; t = t + Date_PV(0, 1, 0, 0, 0)) {
+            const Date_PV l = t.vers_heure_legale();
+            attendues[{l.annee, l.mois, par_jour ? l.jour : 0}] += puissance_instant(t, p).puissance / 1000;
+        }
+        ASSERT_EQ(attendues.size(), c.parts);
+        const double total = production_periode(c.debut_gmt, c.duree_modele, p) / 1000;
+
+        const std::vector<std::string> arguments = {"energy", "--latitude", "40", "--decalage", "1", "--heure-ete",
+                                                    "on", "--debut", c.debut, "--duree", c.duree, "--by", c.par};
+        const Resultat_commande csv = lance(arguments);
+        ASSERT_EQ(csv.statut, 0) << csv.erreurs;
+        const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+        ASSERT_EQ(lignes.size(), c.parts + 1) << c.par;
+        EXPECT_EQ(lignes[0].size(), par_jour ? 4u : 3u);
+        double somme = 0;
+        auto attendue = attendues.begin();
+        for (std::size_t i = 1; i < lignes.size(); ++i, ++attendue) {
+            const Ligne& l = lignes[i];
+            const std::vector<int> date{entier(l[0]), entier(l[1]), par_jour ? entier(l[2]) : 0};
+            EXPECT_EQ(date, attendue->first);
+            // The energy is the last column.
+            attend_proche(reel(l.back()), attendue->second, 1e-9, c.par);
+            somme += reel(l.back());
+        }
+        attend_proche(somme, total, 1e-9, "the parts add up to the period");
+
+        std::vector<std::string> en_json = arguments;
+        en_json.push_back("--json");
+        const Resultat_commande js = lance(en_json);
+        ASSERT_EQ(js.statut, 0) << js.erreurs;
+        const json j = json::parse(js.sortie);
+        attend_proche(j["energy_kwh"].get<double>(), total, 1e-12);
+        EXPECT_EQ(j["by"], c.par);
+        ASSERT_EQ(j["parts"].size(), c.parts);
+        double somme_json = 0;
+        for (const json& part : j["parts"])
+            somme_json += part["energy_kwh"].get<double>();
+        attend_proche(somme_json, total, 1e-9);
+    }
+}
+
+TEST_F(SimpvCalc, OptimumContreUneRechercheExhaustive)
+{
+    const std::vector<std::string> arguments = {
+        "optimum",  "--latitude",      "48",    "--debut",        "24-06-18T00", "--duree", "4j",
+        "--azimut", "100",             "--pendage", "10",         "--azimut-range", "170-190", "--pendage-range",
+        "25-35"};
+    Panneau_PV p;
+    p.latitude = 48;
+    const Date_PV debut(0, 0, 18, 6, 24);
+    const Date_duree_PV duree(0, 0, 4, 0, 0);
+    // Every orientation of the grid; the first of the largest, azimuth then tilt.
+    int azimut = -1, pendage = -1;
+    double meilleure = -1;
+    for (int a = 170; a <= 190; ++a)
+        for (int b = 25; b <= 35; ++b) {
+            p.azimut = a;
+            p.pendage = b;
+            const double e = production_periode(debut, duree, p);
+            if (e > meilleure) {
+                meilleure = e;
+                azimut = a;
+                pendage = b;
+            }
+        }
+    p.azimut = 100;
+    p.pendage = 10;
+    const double propre = production_periode(debut, duree, p);
+
+    const Resultat_commande csv = lance(arguments);
+    ASSERT_EQ(csv.statut, 0) << csv.erreurs;
+    EXPECT_EQ(csv.erreurs, "");
+    const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+    ASSERT_EQ(lignes.size(), 3u);
+    ASSERT_EQ(lignes[1].size(), 4u);
+    EXPECT_EQ(lignes[1][0], "optimum");
+    EXPECT_EQ(entier(lignes[1][1]), azimut);
+    EXPECT_EQ(entier(lignes[1][2]), pendage);
+    attend_proche(reel(lignes[1][3]), meilleure / 1000, 1e-9);
+    EXPECT_EQ(lignes[2], (Ligne{"document", "100", "10", lignes[2][3]}));
+    attend_proche(reel(lignes[2][3]), propre / 1000, 1e-9);
+
+    std::vector<std::string> en_json = arguments;
+    en_json.push_back("--json");
+    const Resultat_commande js = lance(en_json);
+    ASSERT_EQ(js.statut, 0) << js.erreurs;
+    const json j = json::parse(js.sortie);
+    EXPECT_EQ(j["optimum"]["azimut"], azimut);
+    EXPECT_EQ(j["optimum"]["pendage"], pendage);
+    attend_proche(j["optimum"]["energy_kwh"].get<double>(), meilleure / 1000, 1e-9);
+    attend_proche(j["document"]["energy_kwh"].get<double>(), propre / 1000, 1e-9);
+    EXPECT_EQ(j["grid"]["azimut"], json({170, 190}));
+}
+
+TEST_F(SimpvCalc, OptimumDEgalitesLePlusPetitAzimut)
+{
+    // Flat, every azimuth is the same panel: the smallest one is given.
+    const Resultat_commande r = lance({"optimum", "--debut", "24-06-18T00", "--duree", "1j", "--azimut-range",
+                                       "10-20", "--pendage-range", "0", "--json"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const json j = json::parse(r.sortie);
+    EXPECT_EQ(j["optimum"]["azimut"], 10);
+    EXPECT_EQ(j["optimum"]["pendage"], 0);
+    Panneau_PV p;
+    p.azimut = 10;
+    p.pendage = 0;
+    attend_proche(j["optimum"]["energy_kwh"].get<double>(),
+                  production_periode(Date_PV(0, 0, 18, 6, 24), Date_duree_PV(0, 0, 1, 0, 0), p) / 1000, 1e-9);
+}
+
+TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
+{
+    Document_PV d;
+    d.decalage = -5;
+    d.longitude = 70;
+    d.debut = Date_PV(0, 17, 10, 4, 30); // GMT: 12:00 legal
+    d.duree = Date_duree_PV(0, 0, 2, 0, 0);
+    d.panneau.latitude = -20;
+    d.panneau.azimut = 10;
+    d.panneau.pendage = 25;
+    d.panneau.surface = 5;
+    d.panneau.nature = 2;
+    ecrit("reglages.hdyn", d);
+
+    const Resultat_commande r = lance({"energy", "--document", chemin("reglages.hdyn"), "--json"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const json j = json::parse(r.sortie);
+    EXPECT_EQ(j["settings"]["longitude"], 70);
+    EXPECT_EQ(j["settings"]["decalage"], -5);
+    EXPECT_EQ(j["settings"]["debut"]["hour"], 12);
+    EXPECT_EQ(j["settings"]["surface"], 5);
+    d.ecrit_site_commun();
+    attend_proche(j["energy_kwh"].get<double>(), production_periode(d.debut, d.duree, d.panneau) / 1000, 1e-12);
+
+    // A new time offset and summer time keep the start's legal time, as the
+    // window's fields do: 08:00 legal on 10 July, GMT 04:00 once the site is
+    // at +3 with summer time.
+    d.decalage = 0;
+    d.debut = Date_PV(0, 8, 10, 7, 24);
+    ecrit("reglages.hdyn", d);
+    const Resultat_commande t = lance({"table", "--document", chemin("reglages.hdyn"), "--decalage", "3",
+                                       "--heure-ete", "on", "--duree", "0h", "--increment", "1h"});
+    ASSERT_EQ(t.statut, 0) << t.erreurs;
+    const std::vector<Ligne> lignes = lignes_csv(t.sortie);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[1][3], "8");
+    EXPECT_EQ(lignes[1][2], "10");
+    base_site_et_date::longitude = 70;
+    base_site_et_date::decalage = 3;
+    base_site_et_date::heure_ete = true;
+    EXPECT_EQ(reel(lignes[1][5]), puissance_instant(Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
+
+    // Summer time the document already has changes nothing: 08:00 legal
+    // stays 07:00 GMT at +0.
+    d.heure_ete = true;
+    d.debut = Date_PV(0, 7, 10, 7, 24);
+    ecrit("reglages.hdyn", d);
+    const Resultat_commande ete = lance({"table", "--document", chemin("reglages.hdyn"), "--heure-ete", "on",
+                                         "--duree", "0h", "--increment", "1h", "--json"});
+    ASSERT_EQ(ete.statut, 0) << ete.erreurs;
+    EXPECT_EQ(json::parse(ete.sortie)["rows"][0]["hour"], 8);
+
+    // A new start is taken whole in legal time. From 00:30, its parts set one
+    // by one through GMT would pass 00:30 on 27 March, an hour summer time
+    // skips, and come back on the 26th.
+    d.debut = Date_PV(30, 0, 1, 1, 14);
+    ecrit("reglages.hdyn", d);
+    const Resultat_commande nouveau = lance({"table", "--document", chemin("reglages.hdyn"), "--debut", "24-03-27T05",
+                                             "--duree", "0h", "--increment", "1h"});
+    ASSERT_EQ(nouveau.statut, 0) << nouveau.erreurs;
+    const Ligne ligne = lignes_csv(nouveau.sortie).at(1);
+    EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"24", "3", "27", "5", "0"}));
+}
+
+TEST_F(SimpvCalc, SortieEtEnregistrementEntiers)
+{
+    const std::vector<std::string> arguments = {"energy",  "--latitude", "33",          "--decalage",
+                                                "2",       "--debut",    "24-05-05T05", "--duree",
+                                                "6h"};
+    const Resultat_commande seul = lance(arguments);
+    ASSERT_EQ(seul.statut, 0) << seul.erreurs;
+
+    std::vector<std::string> ecrivant = arguments;
+    ecrivant.insert(ecrivant.end(), {"--output", sortie("energie.csv"), "--save", sortie("reglages.hdyn")});
+    const Resultat_commande r = lance(ecrivant);
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.sortie, "");
+    EXPECT_EQ(lit_fichier(sortie("energie.csv")), seul.sortie);
+
+    // The document holds the settings used: 05:00 legal is 03:00 GMT at +2.
+    const Resultat_chargement lu = charge_document(sortie("reglages.hdyn"), L"");
+    ASSERT_TRUE(lu.accepte);
+    EXPECT_EQ(document_courant.panneau.latitude, 33);
+    EXPECT_EQ(document_courant.decalage, 2);
+    EXPECT_TRUE(document_courant.debut == Date_PV(0, 3, 5, 5, 24));
+    EXPECT_EQ(document_courant.duree.heure, 6);
+    // and gives the same results.
+    const Resultat_commande relu = lance({"energy", "--document", sortie("reglages.hdyn")});
+    EXPECT_EQ(relu.sortie, seul.sortie);
+}
+
+TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
+{
+    // Each option's text read by its field's rule, with the field's message.
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::function<void()> saisie;
+    } cas[] = {
+        {{"table", "--latitude", "91"}, [] { Panneau_PV().saisit_latitude(L"91"); }},
+        {{"table", "--longitude", "-181"}, [] { Panneau_PV().saisit_longitude(L"-181"); }},
+        {{"table", "--decalage", "13"}, [] { Panneau_PV().saisit_decalage(L"13"); }},
+        {{"table", "--azimut", "361"}, [] { Panneau_PV().saisit_azimut(L"361"); }},
+        {{"table", "--pendage", "trente"}, [] { Panneau_PV().saisit_pendage(L"trente"); }},
+        {{"table", "--surface", "10001"}, [] { Panneau_PV().saisit_surface(L"10001"); }},
+        {{"table", "--debut", "100-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
+        {{"table", "--debut", "24-13-01T00"}, [] { Date_PV().saisit_mois(L"13"); }},
+        {{"table", "--debut", "23-02-29T00"}, [] { Date_PV(0, 0, 1, 2, 23).saisit_jour(L"29"); }},
+        {{"table", "--debut", "24-01-01T24"}, [] { Date_PV().saisit_heure(L"24"); }},
+        {{"table", "--duree", "25h"}, [] { Date_duree_PV().saisit_heure(L"25"); }},
+        {{"table", "--duree", "29d"}, [] { Date_duree_PV().saisit_jour(L"29"); }},
+        {{"table", "--increment", "13m"}, [] { Date_duree_PV().saisit_mois(L"13"); }},
+        {{"table", "--debut", "24-01-01T00:60"}, [] { throw Erreur_PV(L"Minute non valide"); }},
+        {{"optimum", "--azimut-range", "0-360"}, [] { throw Erreur_PV(L"Azimut non valide"); }},
+        {{"optimum", "--pendage-range", "80-91"}, [] { Panneau_PV().saisit_pendage(L"91"); }},
+    };
+    for (const auto& c : cas)
+        for (const auto& [langue, code] : {std::pair<const char*, std::int32_t>{"fr", 0}, {"en", 1}}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(),
+                             {"--lang", langue, "--output", sortie("table.csv"), "--save", sortie("reglages.hdyn")});
+            const Resultat_commande r = lance(arguments);
+            const std::string attendu = message(c.saisie, code);
+            ASSERT_FALSE(attendu.empty());
+            EXPECT_EQ(r.statut, 2) << arguments[2];
+            EXPECT_EQ(r.erreurs, attendu + "\n") << arguments[2];
+            EXPECT_EQ(r.sortie, "");
+            EXPECT_TRUE(rien_ecrit()) << arguments[2];
+        }
+    // As the window shows them.
+    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "fr"}).erreurs, "Latitude non valide\n");
+    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "en"}).erreurs, "Invalid latitude\n");
+}
+
+TEST_F(SimpvCalc, LigneDeCommandeRefuseeAvecLUsage)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char* dit;
+    } cas[] = {
+        {{}, "a command is required"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"table", "--bogus"}, "--bogus"},
+        {{"table", "surplus"}, "surplus"},
+        {{"table", "--latitude"}, "--latitude"},
+        {{"table", "--by", "day"}, "--by"},
+        {{"energy", "--by", "week"}, "week"},
+        {{"table", "--debut", "24-01-01"}, "YY-MM-DDTHH[:MM]"},
+        {{"table", "--duree", "6"}, "--duree"},
+        {{"table", "--increment", "6 semaines"}, "--increment"},
+        {{"table", "--heure-ete", "oui"}, "--heure-ete"},
+        {{"table", "--nature", "3"}, "--nature"},
+        {{"table", "--lang", "de"}, "--lang"},
+        {{"optimum", "--pendage-range", "tout"}, "--pendage-range"},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::string> arguments = c.arguments;
+        if (!arguments.empty())
+            arguments.insert(arguments.end(), {"--output", sortie("t.csv"), "--save", sortie("r.hdyn")});
+        const Resultat_commande r = lance(arguments);
+        EXPECT_EQ(r.statut, 2) << c.dit;
+        EXPECT_NE(r.erreurs.find(c.dit), std::string::npos) << r.erreurs;
+        EXPECT_NE(r.erreurs.find("Usage: simpv-calc"), std::string::npos) << c.dit;
+        EXPECT_EQ(r.sortie, "");
+        EXPECT_TRUE(rien_ecrit()) << c.dit;
+    }
+}
+
+TEST_F(SimpvCalc, DocumentAbsentOuRefuse)
+{
+    fs::create_directory(chemin("dossier.hdyn"));
+    ASSERT_EQ(::mkfifo(chemin("tube.hdyn").c_str(), 0600), 0);
+    Document_PV mauvais;
+    mauvais.decalage = 13;
+    ecrit("mauvais.hdyn", mauvais);
+    const struct
+    {
+        std::string document;
+        const char* francais;
+        const char* anglais;
+    } cas[] = {
+        {chemin("absent.hdyn"), "Fichier absent", "Missing File"},
+        {chemin("dossier.hdyn"), "Fichier absent", "Missing File"},
+        // A pipe nobody writes to: refused at once, never waited on.
+        {chemin("tube.hdyn"), "Fichier absent", "Missing File"},
+        {chemin("mauvais.hdyn"), "Mauvais format de fichier ou données corrompues", "Bad format or corrupted file"},
+    };
+    for (const auto& c : cas)
+        for (const auto& [langue, attendu] : {std::pair<const char*, const char*>{"fr", c.francais}, {"en", c.anglais}}) {
+            const Resultat_commande r = lance({"energy", "--document", c.document, "--lang", langue, "--latitude", "10",
+                                               "--output", sortie("e.csv"), "--save", sortie("r.hdyn")});
+            EXPECT_EQ(r.statut, 3) << c.document;
+            EXPECT_EQ(r.erreurs, std::string(attendu) + "\n");
+            EXPECT_EQ(r.sortie, "");
+            EXPECT_TRUE(rien_ecrit()) << c.document;
+        }
+}
+
+TEST_F(SimpvCalc, LangueDeLEnvironnementCommeLaFenetre)
+{
+    const std::string francais = "Latitude non valide\n", anglais = "Invalid latitude\n";
+    const struct
+    {
+        std::vector<std::string> environnement;
+        std::vector<std::string> options;
+        std::string attendu;
+    } cas[] = {
+        {{"LANG=fr_FR.UTF-8"}, {}, francais},
+        {{"LANG=fr"}, {}, francais},
+        {{"LANG=fr_CA.UTF-8"}, {}, anglais},
+        {{"LANG=en_US.UTF-8"}, {}, anglais},
+        {{}, {}, anglais},
+        // LC_ALL, then LC_MESSAGES, then LANG; the C locale is passed over.
+        {{"LC_ALL=C", "LANG=fr_FR.UTF-8"}, {}, francais},
+        {{"LC_MESSAGES=en_US.UTF-8", "LANG=fr_FR.UTF-8"}, {}, anglais},
+        {{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"}, {}, francais},
+        {{"LANG=en_US.UTF-8"}, {"--lang", "fr"}, francais},
+        {{"LANG=fr_FR.UTF-8"}, {"--lang", "en"}, anglais},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::string> arguments{"table", "--latitude", "91"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Resultat_commande r = lance(arguments, c.environnement);
+        EXPECT_EQ(r.statut, 2);
+        EXPECT_EQ(r.erreurs, c.attendu) << (c.environnement.empty() ? "" : c.environnement[0]);
+    }
+}
+
+TEST_F(SimpvCalc, AideEtVersion)
+{
+    const Resultat_commande v = lance({"--version"});
+    EXPECT_EQ(v.statut, 0);
+    EXPECT_EQ(v.sortie, "simpv-calc " SIMPV_VERSION "\n");
+    const struct
+    {
+        const char* commande;
+        const char* option;
+    } cas[] = {{"table", "--latitude"}, {"analemma", "--increment"}, {"energy", "--by"}, {"optimum", "--azimut-range"}};
+    for (const auto& c : cas) {
+        const Resultat_commande r = lance({c.commande, "--help"});
+        EXPECT_EQ(r.statut, 0);
+        EXPECT_EQ(r.erreurs, "");
+        EXPECT_NE(r.sortie.find(std::string("Usage: simpv-calc ") + c.commande), std::string::npos);
+        EXPECT_NE(r.sortie.find(c.option), std::string::npos) << c.commande;
+    }
+}
+
+TEST_F(SimpvCalc, EcritureImpossible)
+{
+    // A folder that does not exist, and a file-size limit the results pass:
+    // a message, status 1, and no file (not even a temporary one).
+    const Resultat_commande r = lance({"table", "--output", sortie("absent/table.csv")});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_NE(r.erreurs.find(sortie("absent/table.csv")), std::string::npos) << r.erreurs;
+
+    Lancement l;
+    l.arguments = {"table", "--duree", "1m", "--increment", "1h", "--output", sortie("table.csv")};
+    l.limite_fichier = 4096;
+    const Resultat_commande limite = lance(l);
+    EXPECT_EQ(limite.statut, 1) << limite.erreurs;
+    EXPECT_FALSE(limite.erreurs.empty());
+    EXPECT_TRUE(rien_ecrit());
+}
+
+TEST_F(SimpvCalc, BarreDeProgressionSurUnTerminalSeulement)
+{
+    // Long enough for the bar to show, which waits half a second: some
+    // 2 s in the test build.
+    Lancement l;
+    l.arguments = {"optimum", "--debut", "24-01-01T00", "--duree", "12m"};
+    l.erreurs_sur_terminal = true;
+    const Resultat_commande terminal = lance(l);
+    ASSERT_EQ(terminal.statut, 0);
+    EXPECT_NE(terminal.erreurs.find("simpv-calc: optimum ["), std::string::npos) << terminal.erreurs;
+    EXPECT_NE(terminal.erreurs.find(" %"), std::string::npos);
+    // Erased once done: the last thing written is a carriage return over blanks.
+    ASSERT_FALSE(terminal.erreurs.empty());
+    EXPECT_EQ(terminal.erreurs.back(), '\r');
+    EXPECT_EQ(terminal.erreurs.find_last_not_of(" \r"), terminal.erreurs.rfind('%'));
+
+    l.erreurs_sur_terminal = false;
+    const Resultat_commande tube = lance(l);
+    EXPECT_EQ(tube.statut, 0);
+    EXPECT_EQ(tube.erreurs, "");
+    EXPECT_EQ(tube.sortie, terminal.sortie);
+}
