@@ -9,6 +9,7 @@
 #include "app/identifiants.h"
 #include "app/images.h"
 #include "app/langue_systeme.h"
+#include "app/taquets.h"
 #include "app/traductions.h"
 #include "charts/graphique.h"
 #include "settings/dictionnaire.h"
@@ -174,6 +175,8 @@ void MainFrame::cree_champs()
     champ_increment_mois = champ(ID_INCREMENT_MOIS, L"mm");
     zone_resultats = new wxTextCtrl(this, ID_RESULTATS, L"", position, taille,
                                     wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
+    // Before any text: GTK lays out again only a text that changes.
+    pose_taquets(zone_resultats);
 }
 
 void MainFrame::cree_choix()

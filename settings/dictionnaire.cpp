@@ -103,6 +103,11 @@ const Paire paires[] = {
     {L"année", L"year"},
     {L"puissance (W)", L"power (W)"},
     {L"énergie (Wh)", L"energy (Wh)"},
+    // The command line's headers and its start minute.
+    {L"énergie (kWh)", L"energy (kWh)"},
+    {L"azimut", L"azimuth"},
+    {L"pendage", L"tilt"},
+    {L"Minute non valide", L"Invalid minute"},
 };
 
 const Dictionnaire_PV& dictionnaire()

@@ -1,3 +1,4 @@
+#include "support/apercus.h"
 #include "support/fenetre_de_test.h"
 #include "support/sablier_observe.h"
 
@@ -22,22 +23,8 @@ class ApercuDeTest : public FenetreDeTest
 protected:
     void TearDown() override
     {
-        // Closed as the user closes it, which gives the other windows back.
-        while (wxPreviewFrame* cadre = cadre_apercu()) {
-            cadre->Close(true);
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->ProcessIdle();
-        }
+        ferme_apercus();
         FenetreDeTest::TearDown();
-    }
-
-    static wxPreviewFrame* cadre_apercu()
-    {
-        for (wxWindow* fenetre : wxTopLevelWindows)
-            if (auto* cadre = dynamic_cast<wxPreviewFrame*>(fenetre))
-                if (!cadre->IsBeingDeleted())
-                    return cadre;
-        return nullptr;
     }
 
     static wxPrintPreviewBase* apercu(wxPreviewFrame* cadre) { return cadre->GetControlBar()->GetPrintPreview(); }

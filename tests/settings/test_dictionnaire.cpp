@@ -73,6 +73,7 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
     // The 78 entries, the one telling that a save failed, the one telling
     // how many lines of a table are not shown, the two titles of the
-    // energies by day or month, and the five of the export.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 87u);
+    // energies by day or month, the five of the export, and the four of the
+    // command line.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 91u);
 }
