@@ -2,6 +2,7 @@
 // default document opened (or created) at start.
 
 #include "app/chemin_document.h"
+#include "app/chemin_systeme.h"
 #include "app/main_frame.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
@@ -10,12 +11,6 @@
 #include <wx/filedlg.h>
 
 namespace {
-
-// File names go to the system in its own encoding.
-std::filesystem::path chemin_systeme(const std::wstring& chemin)
-{
-    return std::filesystem::path(std::string(wxString(chemin).fn_str()));
-}
 
 wxString filtre_documents()
 {

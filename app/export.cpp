@@ -2,6 +2,7 @@
 // as CSV where the user chooses, with the care of a document save.
 
 #include "app/identifiants.h"
+#include "app/chemin_systeme.h"
 #include "app/main_frame.h"
 #include "presentation/csv.h"
 #include "settings/dictionnaire.h"
@@ -66,9 +67,8 @@ void MainFrame::exporte_table(wxCommandEvent&)
     // 99 years hourly make some 50 MB.
     wxBusyCursor sablier;
     const std::string texte = texte_csv(table->nature, table->mesures, table->energies);
-    // The whole path the user chose, in the system's encoding of file names.
-    const std::filesystem::path chemin(std::string(dialogue.GetPath().fn_str()));
-    if (!enregistre_fichier(chemin, texte))
+    // The whole path the user chose.
+    if (!enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte))
         signale(traduit(L"Impossible d'exporter le fichier"));
     Refresh();
 }

@@ -114,19 +114,4 @@ sample and the energy of the period.
 Results come as a table, a curve, analemma coordinates and a printed report
 with preview. The program speaks French and English; its settings are kept
 in small .hdyn documents.")
-# Only the prefix goes into the package: a rule that installs elsewhere
-# (a DESTDIR given twice, say) is reported and its files left out.
-set(SIMPV_HORS_PREFIXE ${PROJECT_BINARY_DIR}/paquet/hors_prefixe.cmake)
-file(WRITE ${SIMPV_HORS_PREFIXE} [=[
-string(REGEX REPLACE "^/([^/]+).*" "\\1" tete "${CPACK_PACKAGING_INSTALL_PREFIX}")
-file(GLOB entrees "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
-foreach(entree IN LISTS entrees)
-  get_filename_component(nom "${entree}" NAME)
-  if(NOT nom STREQUAL tete)
-    message(WARNING "Left out of the package, installed outside ${CPACK_PACKAGING_INSTALL_PREFIX}: /${nom}")
-    file(REMOVE_RECURSE "${entree}")
-  endif()
-endforeach()
-]=])
-set(CPACK_PRE_BUILD_SCRIPTS ${SIMPV_HORS_PREFIXE})
 include(CPack)
