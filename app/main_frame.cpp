@@ -10,6 +10,7 @@
 #include "app/images.h"
 #include "app/langue_systeme.h"
 #include "app/taquets.h"
+#include "core/panneau_pv.h"
 #include "app/traductions.h"
 #include "charts/graphique.h"
 #include "settings/dictionnaire.h"
@@ -181,7 +182,8 @@ void MainFrame::cree_champs()
 
 void MainFrame::cree_choix()
 {
-    natures = {{0, L"Polycristallin"}, {1, L"Monocristallin"}, {2, L"Film mince"}};
+    for (std::int32_t numero = 0; numero < std::int32_t(std::size(NOMS_NATURES)); ++numero)
+        natures[numero] = NOMS_NATURES[numero];
     // Read-only: the kind of cells is chosen from the list, never typed.
     choix_nature = new wxComboBox(this, ID_NATURE, L"", position_relative(places::provisoire.position),
                                   taille_relative(places::provisoire.taille), 0, nullptr, wxCB_READONLY);

@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include "core/panneau_pv.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 
@@ -29,9 +30,6 @@ std::vector<std::string> parties(const std::string& texte, char separateur)
     }
     return morceaux;
 }
-
-// The names of the window's list of kinds, in its order (app/main_frame.cpp).
-const wchar_t* const NOMS_NATURES[] = {L"Polycristallin", L"Monocristallin", L"Film mince"};
 
 // A check of an option's form: CLI11 reports a refusal with the usage.
 CLI::Validator forme(const char* description, bool (*valide)(const std::string&))

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// The kinds of cells by their number, with the names every list and text
+// shows them under (the same in both languages).
+inline constexpr const wchar_t* NOMS_NATURES[] = {L"Polycristallin", L"Monocristallin", L"Film mince"};
+
 class Panneau_PV : public base_site_et_date
 {
 public:

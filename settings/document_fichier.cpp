@@ -97,9 +97,10 @@ bool garde_attributs(int fd, const struct stat& ancien)
     return ::fchmod(fd, ancien.st_mode & 07777) == 0;
 }
 
-// The folder will not take a new name or give up the old one; the file
-// itself may still be written.
-bool refus_du_dossier(int erreur) { return erreur == EACCES || erreur == EPERM; }
+// The folder will not take a new name or give up the old one, or the
+// temporary's name is too long where the target's is not; the file itself
+// may still be written.
+bool refus_du_dossier(int erreur) { return erreur == EACCES || erreur == EPERM || erreur == ENAMETOOLONG; }
 
 enum class Remplacement { fait, refuse, echoue };
 
@@ -139,8 +140,17 @@ bool enregistre_sur(const fs::path& cible, std::string_view octets)
     // overwritten: a document its owner made read-only is not replaced
     // behind his back. O_NONBLOCK: a pipe nobody reads is refused at once.
     Descripteur existant = ouvre(cible, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (!existant.ouvert())
-        return errno == ENOENT && remplace(cible, octets, nullptr) == Remplacement::fait;
+    if (!existant.ouvert()) {
+        if (errno != ENOENT)
+            return false;
+        const Remplacement r = remplace(cible, octets, nullptr);
+        if (r != Remplacement::refuse)
+            return r == Remplacement::fait;
+        // No temporary beside it: the new file is made under its own name.
+        existant = ouvre(cible, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (!existant.ouvert())
+            return false;
+    }
 
     struct stat etat{};
     if (::fstat(existant.fd(), &etat) != 0)
@@ -179,6 +189,14 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
 
 bool enregistre_fichier(const fs::path& chemin, std::string_view octets)
 {
+    // A pipe or a device named through /proc or /dev/fd links to no path of
+    // its own: what the name opens is written, as it is.
+    {
+        Descripteur ouvert = ouvre(chemin, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat etat{};
+        if (ouvert.ouvert() && ::fstat(ouvert.fd(), &etat) == 0 && !S_ISREG(etat.st_mode))
+            return ecrit_sur_place(std::move(ouvert), etat, octets);
+    }
     // Through links, the file they name is written, never a link replaced.
     const std::optional<fs::path> cible = resout_liens(chemin);
     return cible && enregistre_sur(*cible, octets);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -97,11 +99,14 @@ TEST(Optimum, LePremierDesPlusGrands)
 
 TEST(Optimum, AvancementCroissantJusquAuBout)
 {
-    // Three months over the whole grid: long enough, in the test build, for
-    // several reports at ten a second.
+    // Three months over the whole grid, reported at most ten times a second:
+    // a search that took several tenths must have reported.
     std::vector<double> parts;
+    const auto debut = std::chrono::steady_clock::now();
     orientation_optimale(Date_PV(0, 0, 1, 1, 24), Date_duree_PV(0, 0, 0, 3, 0), Panneau_PV(), Grille_orientations(),
                          [&](double fait) { parts.push_back(fait); });
+    if (std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(300))
+        GTEST_SKIP() << "the search was too quick to report";
     ASSERT_FALSE(parts.empty());
     EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
     EXPECT_GE(parts.front(), 0.0);

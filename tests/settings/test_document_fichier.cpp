@@ -637,3 +637,33 @@ TEST_F(Documents, NImporteQuelsOctetsAvecLeMemeSoin)
     EXPECT_FALSE(enregistre_fichier(dossier / "absent" / "table.csv", octets));
     EXPECT_EQ(contenu(), (std::set<std::string>{"lien.csv", "table.csv"}));
 }
+
+TEST_F(Documents, UnTubeSansNomParProcEtDevFd)
+{
+    // "--output /dev/stdout" into a pipe: /proc/self/fd/N links to
+    // "pipe:[...]", which is no path; what the name opens is written.
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    const Octets nouveau = prepare_singulier();
+    for (const std::string nom : {"/proc/self/fd/", "/dev/fd/"}) {
+        EXPECT_TRUE(enregistre_document(nom + std::to_string(tube[1]))) << nom;
+        Octets recu(400);
+        const ssize_t n = read(tube[0], recu.data(), recu.size());
+        recu.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        EXPECT_EQ(recu, nouveau) << nom;
+    }
+    close(tube[0]);
+    close(tube[1]);
+}
+
+TEST_F(Documents, UnNomTropLongPourLeProvisoire)
+{
+    // 250 bytes: allowed, but not with the temporary's suffix.
+    const fs::path chemin = dossier / (std::string(245, 'n') + ".hdyn");
+    const Octets nouveau = prepare_singulier();
+    for (const char* etape : {"created", "replaced"}) {
+        ASSERT_TRUE(enregistre_document(chemin)) << etape;
+        EXPECT_EQ(lit(chemin), nouveau) << etape;
+        EXPECT_EQ(contenu().size(), 1u) << etape;
+    }
+}
