@@ -51,8 +51,7 @@ void MainFrame::calcule_production(wxCommandEvent&)
     graphique->axe_x.pas = x.pas;
     // The graduations read the time from the start in the increment's unit:
     // a sample is as many of it as the label counts.
-    const Date_PV& increment = document_courant.increment;
-    graphique->axe_x.facteur = std::int64_t(increment.heure) + increment.jour + increment.mois;
+    graphique->axe_x.facteur = unites_par_echantillon(document_courant.increment);
 
     graphique->garde_fond = false;
     a_mettre_a_jour = true;

@@ -30,6 +30,23 @@ bool remet_a_vide(MainFrame* fenetre)
     return !fenetre->graphique->donne_marque() && fenetre->graphique->donne_mise_en_page().axe_x.titre != L"X";
 }
 
+// One timed run of a chart command: the area and the chart emptied first,
+// untimed, then the command as the menu sends it and its paint. False, with
+// the reason given to the benchmark, when the chart could not be emptied.
+bool lance_sur_vide(benchmark::State& state, MainFrame* fenetre, wxWindowID commande)
+{
+    state.PauseTiming();
+    if (!remet_a_vide(fenetre)) {
+        state.SkipWithError("the chart was not emptied");
+        return false;
+    }
+    state.ResumeTiming();
+    wxCommandEvent evenement(wxEVT_MENU, commande);
+    fenetre->ProcessWindowEvent(evenement);
+    fenetre->Update();
+    return true;
+}
+
 // The values drawn on the chart's axes.
 std::size_t valeurs_montrees(MainFrame* fenetre)
 {
@@ -49,16 +66,8 @@ void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::
     }
     wxTheApp->Yield(true);
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!remet_a_vide(fenetre)) {
-            state.SkipWithError("the chart was not emptied");
+        if (!lance_sur_vide(state, fenetre, ID_RAPPORT))
             break;
-        }
-        state.ResumeTiming();
-
-        wxCommandEvent rapport(wxEVT_MENU, ID_RAPPORT);
-        fenetre->ProcessWindowEvent(rapport);
-        fenetre->Update();
         if (jusqu_a_la_mise_en_page)
             wxTheApp->Yield(true);
 
@@ -129,16 +138,8 @@ static void BM_calcule_analemme_annee_journaliere_montree(benchmark::State& stat
     document_courant.increment = Date_duree_PV(0, 0, 1, 0, 0);
     wxTheApp->Yield(true);
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!remet_a_vide(fenetre)) {
-            state.SkipWithError("the chart was not emptied");
+        if (!lance_sur_vide(state, fenetre, ID_POSITIONS))
             break;
-        }
-        state.ResumeTiming();
-
-        wxCommandEvent positions(wxEVT_MENU, ID_POSITIONS);
-        fenetre->ProcessWindowEvent(positions);
-        fenetre->Update();
 
         if (fenetre->graphique->donne_mise_en_page().axe_x.titre != L"X") {
             state.SkipWithError("the analemma was not painted");

@@ -104,9 +104,12 @@ Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas)
         w += L"s ";
     t.titre = w;
     t.pas = pas <= 0 ? 1 : pas;
-    // 64 bits: a document may hold any unit.
-    const long long par_graduation =
-        (static_cast<long long>(increment.heure) + increment.jour + increment.mois) * t.pas;
+    const long long par_graduation = unites_par_echantillon(increment) * t.pas;
     t.unite = formate(L"%5lld ", par_graduation) + traduit(L"par graduation");
     return t;
+}
+
+std::int64_t unites_par_echantillon(const Date_PV& increment)
+{
+    return std::int64_t(increment.heure) + increment.jour + increment.mois;
 }

@@ -46,3 +46,7 @@ struct Textes_axe_x
     std::int32_t pas;
 };
 Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas);
+
+// How many of the time axis's unit one sample step is: an increment holds
+// at most one unit, so this is its count (64 bits: a document may hold any).
+std::int64_t unites_par_echantillon(const Date_PV& increment);
