@@ -1,23 +1,15 @@
 #include "core/periode.h"
 
-#include "core/soleil.h"
-
-Mesure_PV puissance_instant(Date_PV instant, const Panneau_PV& panneau)
-{
-    return calcule_instant(instant, panneau, true);
-}
-
-Mesure_PV analemme_instant(Date_PV instant, const Panneau_PV& panneau)
-{
-    return calcule_instant(instant, panneau, false);
-}
-
 Date_PV fin_du_calendrier() { return Date_PV(0, 0, 1, 1, 101); }
 
-double production_periode(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau)
+double production_periode(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
+                          const Site_PV& site, const Panneau_PV& panneau)
 {
+    const std::unique_ptr<Calcul_production> calcul = modele.prepare(site, panneau);
+    const Grandeur puissance = modele.grandeur_energie();
     double total = 0;
-    puissances_horaires(debut, duree, panneau, [&](const Date_PV&, double puissance) { total += puissance; });
+    echantillons_horaires(debut, duree, *calcul, modele.comptage(),
+                          [&](const Date_PV&, const Echantillon& e) { total += e[puissance]; });
     return total;
 }
 

@@ -73,8 +73,8 @@ double facteur_atmospherique(double z)
     return u * (-0.0182857) + u * 0.0004857 * u + 1.4;
 }
 
-Panneau_prepare::Panneau_prepare(const Panneau_PV& panneau)
-    : panneau_(panneau), latitude_(matrice_latitude(deg_vers_rad(panneau.latitude)))
+Panneau_prepare::Panneau_prepare(const Site_PV& site, const Panneau_PV& panneau)
+    : panneau_(panneau), longitude_(site.longitude), latitude_(matrice_latitude(deg_vers_rad(site.latitude)))
 {
     const double alpha = deg_vers_rad(panneau.azimut);
     const double beta = deg_vers_rad(panneau.pendage);
@@ -97,7 +97,10 @@ namespace {
 class Vue_du_site
 {
 public:
-    Vue_du_site(const Date_PV& date, const Tmatrice& latitude) : Vue_du_site(date.nb_heures(), latitude) {}
+    Vue_du_site(const Date_PV& date, double longitude, const Tmatrice& latitude)
+        : Vue_du_site(date.nb_heures(), longitude, latitude)
+    {
+    }
 
     const Soleil_instant instant;
     const double theta;
@@ -107,8 +110,8 @@ public:
     Soleil_site site;
 
 private:
-    Vue_du_site(double H, const Tmatrice& latitude)
-        : instant(soleil(H * 3600)), theta((angle_sideral(H) - base_site_et_date::longitude) / 180 * PI),
+    Vue_du_site(double H, double longitude, const Tmatrice& latitude)
+        : instant(soleil(H * 3600)), theta((angle_sideral(H) - longitude) / 180 * PI),
           cos_theta(std::cos(theta)), sin_theta(std::sin(theta)), R(latitude, cos_theta, sin_theta)
     {
         const double m = scalaire(instant.S, R(zenith_local));
@@ -121,36 +124,32 @@ private:
 
 } // namespace
 
-Soleil_site soleil_site(const Date_PV& date, const Tmatrice& latitude) { return Vue_du_site(date, latitude).site; }
-
-Mesure_PV Panneau_prepare::calcule(const Date_PV& date, bool mode) const
+Soleil_site soleil_site(const Date_PV& date, double longitude, const Tmatrice& latitude)
 {
-    const Vue_du_site vue(date, latitude_);
+    return Vue_du_site(date, longitude, latitude).site;
+}
+
+Production_ciel_clair Panneau_prepare::production(const Date_PV& date) const
+{
+    const Vue_du_site vue(date, longitude_, latitude_);
     const Soleil_site& soleil = vue.site;
+    const double m = soleil.hauteur;                    // <= 0: the Sun is above the horizon
+    const double h = scalaire(vue.instant.S, vue.R(normale_)); // < 0: the light reaches the front
+    return {m <= 0 ? soleil.puissance(h, panneau_.surface, panneau_.rendement()) : 0,
+            m <= 0 && h < 0 ? acos_borne(-h) / PI * 180 : -1};
+}
+
+Point_analemme Panneau_prepare::analemme(const Date_PV& date) const
+{
+    const Vue_du_site vue(date, longitude_, latitude_);
     const Repere_site& R = vue.R;
     const Tvecteur& S = vue.instant.S;
     const Tvecteur Np = R(normale_);
-    const double m = soleil.hauteur; // <= 0: the Sun is above the horizon
-    const double h = scalaire(S, Np); // < 0: the light reaches the front
-
-    Mesure_PV r;
-    if (!mode) {
-        // The direction toward the Sun in the panel's plane, along its two axes.
-        const double d = std::cos(h) + REGULARISATION;
-        const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, S)), d);
-        const bool vu = m <= 0 && h < 0;
-        r.fixe_incidence(vu ? scalaire(G, R(est_)) * ECHELLE_ANALEMME : 0);
-        r.fixe_puissance(vu ? scalaire(G, R(pente_)) * ECHELLE_ANALEMME : 0);
-        return r;
-    }
-
-    const double surface = panneau_.surface;
-    r.fixe_incidence(m <= 0 && h < 0 ? acos_borne(-h) / PI * 180 : -1);
-    r.fixe_puissance(m <= 0 ? soleil.puissance(h, surface, panneau_.rendement()) : 0);
-    return r;
-}
-
-Mesure_PV calcule_instant(const Date_PV& date, const Panneau_PV& panneau, bool mode)
-{
-    return Panneau_prepare(panneau).calcule(date, mode);
+    const double h = scalaire(S, Np);
+    if (!(vue.site.hauteur <= 0 && h < 0))
+        return {0, 0};
+    // The direction toward the Sun in the panel's plane, along its two axes.
+    const double d = std::cos(h) + REGULARISATION;
+    const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, S)), d);
+    return {scalaire(G, R(est_)) * ECHELLE_ANALEMME, scalaire(G, R(pente_)) * ECHELLE_ANALEMME};
 }

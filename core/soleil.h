@@ -1,14 +1,29 @@
 #pragma once
-// The Sun seen from the panel at one GMT instant: the panel's power and
-// the angle of incidence (production mode), or one analemma point.
+// The Sun seen from the panel at one GMT instant, by the program's own
+// orbit and rotation: the clear-sky panel's power and the angle of
+// incidence, or one point of the analemma.
 
 #include "core/date_pv.h"
-#include "core/mesure_pv.h"
 #include "core/panneau_pv.h"
+#include "core/site.h"
 #include "core/vecteur_matrice.h"
 
-// Production mode when mode is true, analemma mode otherwise.
-Mesure_PV calcule_instant(const Date_PV& date, const Panneau_PV& panneau, bool mode);
+// The clear-sky model at one instant.
+struct Production_ciel_clair
+{
+    double puissance; // W
+    double incidence; // degrees; -1 while the Sun does not light the panel's front
+};
+
+// Where the Sun stands in the panel's plane, along its horizontal axis (x)
+// and its up-slope axis (y), scaled by 100; 0, 0 while it does not light
+// the panel's front.
+struct Point_analemme
+{
+    double x;
+    double y;
+};
+
 // Atmospheric divisor for a zenith angle z in degrees.
 double facteur_atmospherique(double z);
 
@@ -50,16 +65,18 @@ struct Soleil_site
     static constexpr double SIN_OBLIQUITE = 0.39762837137095813;
     static constexpr double IRRADIANCE = 1400; // W/m2 at the mean Sun-Earth distance
 };
-// latitude: the site's, as Panneau_prepare::latitude gives it.
-Soleil_site soleil_site(const Date_PV& date, const Tmatrice& latitude);
+// longitude: the site's, degrees positive toward the West; latitude: the
+// site's frame, as Panneau_prepare::latitude gives it.
+Soleil_site soleil_site(const Date_PV& date, double longitude, const Tmatrice& latitude);
 
-// What depends on the panel alone, worked out once for a run of instants;
-// calcule gives exactly what calcule_instant gives.
+// What depends on the site and the panel alone, worked out once for a run
+// of instants.
 class Panneau_prepare
 {
 public:
-    explicit Panneau_prepare(const Panneau_PV& panneau);
-    Mesure_PV calcule(const Date_PV& date, bool mode) const;
+    Panneau_prepare(const Site_PV& site, const Panneau_PV& panneau);
+    Production_ciel_clair production(const Date_PV& date) const;
+    Point_analemme analemme(const Date_PV& date) const;
 
     // The site frame (x North, y East, z zenith) turned by the latitude.
     const Tmatrice& latitude() const { return latitude_; }
@@ -68,6 +85,7 @@ public:
 
 private:
     Panneau_PV panneau_;
+    double longitude_;
     Tmatrice latitude_;
     Tvecteur normale_; // N: the panel's outward normal in the site frame
     Tvecteur est_;     // U: the panel's horizontal axis

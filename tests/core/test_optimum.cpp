@@ -1,3 +1,4 @@
+#include "core/ciel_clair.h"
 #include "core/optimum.h"
 #include "core/periode.h"
 
@@ -17,12 +18,39 @@ Panneau_PV tourne(Panneau_PV p, int azimut, int pendage)
     return p;
 }
 
+Site_PV site(double latitude, double longitude = 0)
+{
+    Site_PV s;
+    s.latitude = latitude;
+    s.longitude = longitude;
+    return s;
+}
+
+// The clear-sky model without its own search: the search every model has.
+class Ciel_clair_generique : public Modele_production
+{
+public:
+    const std::vector<Grandeur>& grandeurs() const override { return ciel_.grandeurs(); }
+    Grandeur grandeur_energie() const override { return ciel_.grandeur_energie(); }
+    Comptage comptage() const override { return ciel_.comptage(); }
+    std::unique_ptr<Calcul_production> prepare(const Site_PV& s, const Panneau_PV& p) const override
+    {
+        return ciel_.prepare(s, p);
+    }
+
+private:
+    Modele_ciel_clair ciel_;
+};
+
 } // namespace
 
 TEST(Optimum, ChaqueOrientationDonneLaProductionDeLaPeriode)
 {
-    // The search works the Sun out once an instant and each orientation
-    // apart: every energy must be production_periode's, to the bit.
+    // The clear sky's search works the Sun out once an instant and each
+    // orientation apart, the search of any model runs the model for each:
+    // either way every energy must be production_periode's, to the bit.
+    const Modele_ciel_clair ciel;
+    const Ciel_clair_generique generique;
     const struct
     {
         int latitude;
@@ -42,28 +70,30 @@ TEST(Optimum, ChaqueOrientationDonneLaProductionDeLaPeriode)
         {30, 10, Date_PV(0, 11, 1, 5, 24), Date_duree_PV(), {{0, 359}, {40, 42}}},
     };
     for (const auto& c : cas) {
-        base_site_et_date::longitude = c.longitude;
+        const Site_PV s = site(c.latitude, c.longitude);
         Panneau_PV p;
-        p.latitude = c.latitude;
         p.surface = 7;
         p.nature = 2;
-        const std::vector<double> energies = energies_orientations(c.debut, c.duree, p, c.grille);
-        ASSERT_EQ(energies.size(), c.grille.taille());
-        std::size_t i = 0;
-        for (int a = c.grille.azimuts.premier; a <= c.grille.azimuts.dernier; ++a)
-            for (int b = c.grille.pendages.premier; b <= c.grille.pendages.dernier; ++b, ++i)
-                ASSERT_EQ(energies[i], production_periode(c.debut, c.duree, tourne(p, a, b)))
-                    << "latitude " << c.latitude << ", azimut " << a << ", pendage " << b;
+        for (const Modele_production* modele : {static_cast<const Modele_production*>(&ciel),
+                                                static_cast<const Modele_production*>(&generique)}) {
+            const std::vector<double> energies = energies_orientations(c.debut, c.duree, *modele, s, p, c.grille);
+            ASSERT_EQ(energies.size(), c.grille.taille());
+            std::size_t i = 0;
+            for (int a = c.grille.azimuts.premier; a <= c.grille.azimuts.dernier; ++a)
+                for (int b = c.grille.pendages.premier; b <= c.grille.pendages.dernier; ++b, ++i)
+                    ASSERT_EQ(energies[i], production_periode(c.debut, c.duree, ciel, s, tourne(p, a, b)))
+                        << "latitude " << c.latitude << ", azimut " << a << ", pendage " << b;
+        }
     }
-    base_site_et_date::longitude = 0;
 }
 
 TEST(Optimum, LePremierDesPlusGrands)
 {
     const Date_PV debut(0, 0, 1, 7, 24);
     const Date_duree_PV duree(0, 0, 2, 0, 0);
-    Panneau_PV p;
-    p.latitude = 50;
+    const Panneau_PV p;
+    const Site_PV s = site(50);
+    const Modele_ciel_clair ciel;
     const struct
     {
         Grille_orientations grille;
@@ -79,7 +109,7 @@ TEST(Optimum, LePremierDesPlusGrands)
         double meilleure = -1;
         for (int a = c.grille.azimuts.premier; a <= c.grille.azimuts.dernier; ++a)
             for (int b = c.grille.pendages.premier; b <= c.grille.pendages.dernier; ++b) {
-                const double e = production_periode(debut, duree, tourne(p, a, b));
+                const double e = production_periode(debut, duree, ciel, s, tourne(p, a, b));
                 if (e > meilleure) {
                     meilleure = e;
                     if (c.azimut < 0) {
@@ -88,13 +118,13 @@ TEST(Optimum, LePremierDesPlusGrands)
                     }
                 }
             }
-        const Orientation o = orientation_optimale(debut, duree, p, c.grille);
+        const Orientation o = orientation_optimale(debut, duree, ciel, s, p, c.grille);
         EXPECT_EQ(o.azimut, azimut);
         EXPECT_EQ(o.pendage, pendage);
         EXPECT_EQ(o.energie, meilleure);
     }
-    EXPECT_THROW(orientation_optimale(debut, duree, p, {{10, 9}, {0, 90}}), std::invalid_argument);
-    EXPECT_TRUE(energies_orientations(debut, duree, p, {{0, 359}, {5, 4}}).empty());
+    EXPECT_THROW(orientation_optimale(debut, duree, ciel, s, p, {{10, 9}, {0, 90}}), std::invalid_argument);
+    EXPECT_TRUE(energies_orientations(debut, duree, ciel, s, p, {{0, 359}, {5, 4}}).empty());
 }
 
 TEST(Optimum, AvancementCroissantJusquAuBout)
@@ -103,8 +133,8 @@ TEST(Optimum, AvancementCroissantJusquAuBout)
     // a search that took several tenths must have reported.
     std::vector<double> parts;
     const auto debut = std::chrono::steady_clock::now();
-    orientation_optimale(Date_PV(0, 0, 1, 1, 24), Date_duree_PV(0, 0, 0, 3, 0), Panneau_PV(), Grille_orientations(),
-                         [&](double fait) { parts.push_back(fait); });
+    orientation_optimale(Date_PV(0, 0, 1, 1, 24), Date_duree_PV(0, 0, 0, 3, 0), Modele_ciel_clair(), Site_PV(),
+                         Panneau_PV(), Grille_orientations(), [&](double fait) { parts.push_back(fait); });
     if (std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(300))
         GTEST_SKIP() << "the search was too quick to report";
     ASSERT_FALSE(parts.empty());

@@ -1,4 +1,6 @@
+#include "core/ciel_clair.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,43 @@ namespace {
 
 struct Periode : ::testing::Test
 {
-    void SetUp() override { base_site_et_date::longitude = 0; }
+    const Modele_ciel_clair ciel;
+    const Site_PV site;
+
+    double production(const Date_PV& debut, const Date_PV& duree) const
+    {
+        return production_periode(debut, duree, ciel, site, Panneau_PV());
+    }
+};
+
+// One watt every hour, counted as the model it stands for counts.
+class Un_watt : public Modele_production
+{
+public:
+    explicit Un_watt(Comptage c) : comptage_(c) {}
+    const std::vector<Grandeur>& grandeurs() const override
+    {
+        static const std::vector<Grandeur> g{Grandeur::puissance_ac};
+        return g;
+    }
+    Grandeur grandeur_energie() const override { return Grandeur::puissance_ac; }
+    Comptage comptage() const override { return comptage_; }
+    std::unique_ptr<Calcul_production> prepare(const Site_PV&, const Panneau_PV&) const override
+    {
+        struct Calcul : Calcul_production
+        {
+            Echantillon calcule(const Date_PV&) const override
+            {
+                Echantillon e;
+                e[Grandeur::puissance_ac] = 1;
+                return e;
+            }
+        };
+        return std::make_unique<Calcul>();
+    }
+
+private:
+    Comptage comptage_;
 };
 
 std::vector<int> heures(const std::vector<Date_PV>& dates)
@@ -24,14 +62,36 @@ std::vector<int> heures(const std::vector<Date_PV>& dates)
 TEST_F(Periode, EnergieDUneJournee)
 {
     const Date_duree_PV jour(0, 0, 1, 0, 0);
-    EXPECT_NEAR(production_periode(Date_PV(0, 0, 21, 6, 20), jour, Panneau_PV()) / 1000, 22.9, 0.05);
-    EXPECT_NEAR(production_periode(Date_PV(0, 0, 21, 12, 20), jour, Panneau_PV()) / 1000, 8.52, 0.005);
+    EXPECT_NEAR(production(Date_PV(0, 0, 21, 6, 20), jour) / 1000, 22.9, 0.05);
+    EXPECT_NEAR(production(Date_PV(0, 0, 21, 12, 20), jour) / 1000, 8.52, 0.005);
     // A null length: one sample at the start, counted for one hour.
     const Date_PV midi(0, 12, 21, 6, 20);
-    EXPECT_EQ(production_periode(midi, Date_duree_PV(), Panneau_PV()),
-              puissance_instant(midi, Panneau_PV()).puissance);
+    EXPECT_EQ(production(midi, Date_duree_PV()), Panneau_prepare(site, Panneau_PV()).production(midi).puissance);
     // A negative length: nothing.
-    EXPECT_EQ(production_periode(midi, Date_duree_PV(0, -3, 0, 0, 0), Panneau_PV()), 0.0);
+    EXPECT_EQ(production(midi, Date_duree_PV(0, -3, 0, 0, 0)), 0.0);
+}
+
+TEST_F(Periode, CommentLesHeuresComptent)
+{
+    // Hourly intervals count [debut, fin): a day from midnight is 24 hours,
+    // a year of 365 days 8760; both ends included, one more.
+    const struct
+    {
+        Date_PV debut;
+        Date_duree_PV duree;
+        double bornes_incluses;
+        double debut_inclus;
+    } cas[] = {
+        {Date_PV(0, 0, 1, 1, 23), Date_duree_PV(0, 0, 1, 0, 0), 25, 24},
+        {Date_PV(0, 0, 1, 1, 23), Date_duree_PV(0, 0, 0, 12, 0), 8761, 8760},
+        {Date_PV(0, 0, 1, 1, 24), Date_duree_PV(0, 0, 0, 12, 0), 8785, 8784},
+        {Date_PV(0, 5, 1, 1, 23), Date_duree_PV(), 1, 0},
+    };
+    const Un_watt inclus(Comptage::bornes_incluses), demi(Comptage::debut_inclus);
+    for (const auto& c : cas) {
+        EXPECT_EQ(production_periode(c.debut, c.duree, inclus, site, Panneau_PV()), c.bornes_incluses);
+        EXPECT_EQ(production_periode(c.debut, c.duree, demi, site, Panneau_PV()), c.debut_inclus);
+    }
 }
 
 TEST_F(Periode, EchantillonsDUnePeriode)
@@ -69,5 +129,5 @@ TEST_F(Periode, ToutParcoursSeTermine)
                                      Date_duree_PV(0, 0, 0, max, 0)})
         EXPECT_EQ(echantillons_periode(debut, Date_duree_PV(0, 0, 0, 12, 0), pas).size(), 1u);
     // The energy of a length in years is bounded by the calendar too.
-    EXPECT_GE(production_periode(debut, Date_duree_PV(0, 0, 0, 0, max), Panneau_PV()), 0.0);
+    EXPECT_GE(production(debut, Date_duree_PV(0, 0, 0, 0, max)), 0.0);
 }
