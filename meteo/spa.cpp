@@ -26,9 +26,26 @@ double sin_d(double degres) { return std::sin(degres * RADIANS); }
 double cos_d(double degres) { return std::cos(degres * RADIANS); }
 double tan_d(double degres) { return std::tan(degres * RADIANS); }
 
+// Angles here are mostly within a turn of [0, 360): those need no division.
 double ramene(double degres)
 {
+    if (degres >= 360 && degres < 720)
+        degres -= 360;
+    else if (degres < 0 && degres >= -360)
+        degres += 360;
     return degres >= 0 && degres < 360 ? degres : modulo_positif(degres, 360);
+}
+
+// The cosine and sine of one angle; compose adds two angles.
+struct Rotation
+{
+    double c;
+    double s;
+};
+
+Rotation compose(const Rotation& a, const Rotation& b)
+{
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
 // Σ A·cos(B + C·JME) over one series.
@@ -72,14 +89,31 @@ void nutation(Etapes_geocentriques& g)
         polynome({93.27191, 483202.017538, -0.0036825, 1 / 327270.0}, T),
         polynome({125.04452, -1934.136261, 0.0020708, 1 / 450000.0}, T),
     };
+    // The sine and cosine of each term's Σ Y·X composed from those of the
+    // multiples of X0..X4 the table uses (-2 to 3): five sines and cosines
+    // serve the 63 terms.
+    constexpr int Y_MIN = -2;
+    constexpr int Y_MAX = 3;
+    Rotation multiples[5][Y_MAX - Y_MIN + 1];
+    for (int j = 0; j < 5; ++j) {
+        const Rotation x{cos_d(X[j]), sin_d(X[j])};
+        Rotation* m = multiples[j] - Y_MIN;
+        m[0] = {1, 0};
+        m[-1] = {x.c, -x.s};
+        for (int y = 1; y <= Y_MAX; ++y)
+            m[y] = compose(m[y - 1], x);
+        for (int y = -2; y >= Y_MIN; --y)
+            m[y] = compose(m[y + 1], m[-1]);
+    }
     double psi = 0;
     double epsilon = 0;
     for (const Terme_nutation& t : TERMES_NUTATION) {
-        double argument = 0;
+        Rotation g{1, 0};
         for (int j = 0; j < 5; ++j)
-            argument += t.Y[j] * X[j];
-        psi += (t.a + t.b * T) * sin_d(argument);
-        epsilon += (t.c + t.d * T) * cos_d(argument);
+            if (t.Y[j] != 0)
+                g = compose(g, multiples[j][t.Y[j] - Y_MIN]);
+        psi += (t.a + t.b * T) * g.s;
+        epsilon += (t.c + t.d * T) * g.c;
     }
     std::copy(std::begin(X), std::end(X), g.X);
     // The table counts 0.0001 arc-second: 3600 × 10000 units a degree.
@@ -212,10 +246,17 @@ private:
         std::copy(std::begin(noeuds), std::end(noeuds), noeuds_);
         jour_ = jour;
         connus_ = true;
+        // The angles made continuous across their wrap at 360, once a day.
+        const auto deroule = [](double angle, double autour) {
+            return angle + 360 * std::round((autour - angle) / 360);
+        };
+        for (int k = 0; k < 4; ++k) {
+            alpha_[k] = deroule(noeuds_[k].alpha, noeuds_[1].alpha);
+            nu_[k] = deroule(noeuds_[k].nu, noeuds_[1].nu + SIDERAL_JOUR * (k - 1));
+        }
     }
 
-    // 4-point Lagrange through the days -1, 0, 1, 2, at the day fraction f;
-    // the angles first made continuous across their wrap at 360.
+    // 4-point Lagrange through the days -1, 0, 1, 2, at the day fraction f.
     Soleil_apparent interpole(double f) const
     {
         const double poids[4] = {
@@ -224,16 +265,12 @@ private:
             -(f + 1) * f * (f - 2) / 2,
             (f + 1) * f * (f - 1) / 6,
         };
-        const auto deroule = [](double angle, double autour) {
-            return angle + 360 * std::round((autour - angle) / 360);
-        };
         Soleil_apparent s{0, 0, 0, 0};
         for (int k = 0; k < 4; ++k) {
-            const Soleil_apparent& n = noeuds_[k];
-            s.alpha += poids[k] * deroule(n.alpha, noeuds_[1].alpha);
-            s.delta += poids[k] * n.delta;
-            s.nu += poids[k] * deroule(n.nu, noeuds_[1].nu + SIDERAL_JOUR * (k - 1));
-            s.R += poids[k] * n.R;
+            s.alpha += poids[k] * alpha_[k];
+            s.delta += poids[k] * noeuds_[k].delta;
+            s.nu += poids[k] * nu_[k];
+            s.R += poids[k] * noeuds_[k].R;
         }
         s.alpha = ramene(s.alpha);
         s.nu = ramene(s.nu);
@@ -243,7 +280,9 @@ private:
     double delta_t_;
     bool connus_ = false;
     std::int64_t jour_ = 0; // the UT day of noeuds_[1], days since 1970-01-01
-    Soleil_apparent noeuds_[4];
+    Soleil_apparent noeuds_[4] = {};
+    double alpha_[4] = {}; // the nodes' α and ν, continuous
+    double nu_[4] = {};
 };
 
 // The year and month (1 to 12) of the UTC day that many days after 1970-01-01.

@@ -1,5 +1,7 @@
 #include "meteo/spa.h"
 
+#include "core/orbite.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double PI_ = 3.141592653589793;
 
 // The published value as printed, and half a unit of its last digit.
 struct Publie
@@ -36,7 +36,7 @@ struct Publie
 double ecart_azimut(double a, double b, double zenith)
 {
     const double d = std::remainder(a - b, 360.0);
-    return std::abs(d) * std::sin(zenith * PI_ / 180);
+    return std::abs(d) * std::sin(zenith * PI / 180);
 }
 
 double nombre(const std::string& champ)
@@ -213,6 +213,7 @@ TEST(Spa, InterpolationJournaliereSurDeuxAns)
     for (const double u : instants)
         exact.push_back(etapes_geocentriques(jour_julien_unix(u), delta_t).soleil);
     double pire = 0;
+    double pire_distance = 0;
     for (const Site_spa& site : sites) {
         const std::vector<Position_soleil> interpole = positions_soleil(instants, site);
         ASSERT_EQ(interpole.size(), instants.size());
@@ -222,10 +223,11 @@ TEST(Spa, InterpolationJournaliereSurDeuxAns)
             pire = std::max({pire, std::abs(p.zenith - e.zenith),
                              std::abs(p.zenith_apparent - e.zenith_apparent),
                              ecart_azimut(p.azimut, e.azimut, e.zenith)});
-            EXPECT_NEAR(p.distance, exact[i].R, 5e-9);
+            pire_distance = std::max(pire_distance, std::abs(p.distance - exact[i].R));
         }
     }
     EXPECT_LE(pire, 3e-7);
+    EXPECT_LE(pire_distance, 5e-9); // AU
     EXPECT_GT(pire, 0); // the interpolation was taken, not the whole algorithm
 }
 
