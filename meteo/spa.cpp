@@ -108,12 +108,12 @@ void nutation(Etapes_geocentriques& g)
     double psi = 0;
     double epsilon = 0;
     for (const Terme_nutation& t : TERMES_NUTATION) {
-        Rotation g{1, 0};
+        Rotation argument{1, 0};
         for (int j = 0; j < 5; ++j)
             if (t.Y[j] != 0)
-                g = compose(g, multiples[j][t.Y[j] - Y_MIN]);
-        psi += (t.a + t.b * T) * g.s;
-        epsilon += (t.c + t.d * T) * g.c;
+                argument = compose(argument, multiples[j][t.Y[j] - Y_MIN]);
+        psi += (t.a + t.b * T) * argument.s;
+        epsilon += (t.c + t.d * T) * argument.c;
     }
     std::copy(std::begin(X), std::end(X), g.X);
     // The table counts 0.0001 arc-second: 3600 × 10000 units a degree.
