@@ -67,6 +67,7 @@ std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
         // The window shows no minute: its rule is the clock's.
         bool nombre = true;
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
+        verifie_heure_legale(legal);
     } catch (const Erreur_PV& e) {
         return Refus{STATUT_VALEUR, e.message};
     }

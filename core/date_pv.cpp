@@ -144,7 +144,39 @@ Date_PV Date_PV::ecart_legal() const
 
 Date_PV Date_PV::vers_heure_legale() const { return *this + ecart_legal(); }
 
-Date_PV Date_PV::vers_heure_gmt() const { return *this - ecart_legal(); }
+namespace {
+
+// The two GMT instants that could read as a legal time: the summer reading,
+// one hour earlier, and the winter reading. Each is right only when its own
+// GMT instant lies on its side of the change, the window being a GMT one.
+struct Lectures_gmt
+{
+    Date_PV ete;
+    Date_PV hiver;
+};
+
+Lectures_gmt lectures_gmt(const Date_PV& legal)
+{
+    const std::int64_t decalage = base_site_et_date::decalage;
+    return {legal - Date_PV(0, sature_32(decalage + 1), 0, 0, 0),
+            legal - Date_PV(0, sature_32(decalage), 0, 0, 0)};
+}
+
+} // namespace
+
+// The inverse of vers_heure_legale: in the hour the autumn change repeats
+// both readings hold and the summer one, the earlier, is the first of the two.
+Date_PV Date_PV::vers_heure_gmt() const
+{
+    const Lectures_gmt l = lectures_gmt(*this);
+    return l.ete.heure_ete_active() ? l.ete : l.hiver;
+}
+
+bool Date_PV::heure_legale_sautee() const
+{
+    const Lectures_gmt l = lectures_gmt(*this);
+    return !l.ete.heure_ete_active() && l.hiver.heure_ete_active();
+}
 
 Date_PV& Date_PV::operator+=(const Date_PV& b)
 {

@@ -64,8 +64,15 @@ public:
     bool dans_periode_ete() const;
     bool heure_ete_active() const;
     Date_PV ecart_legal() const;
+    // GMT to legal time; the summer test is made on the GMT instant.
     Date_PV vers_heure_legale() const;
+    // Legal time to GMT, the exact inverse of vers_heure_legale: the hour
+    // the autumn change repeats gives the first of its two instants; the
+    // hour the spring change skips has none and gives the instant shown one
+    // hour later (heure_legale_sautee tells it).
     Date_PV vers_heure_gmt() const;
+    // This legal time is skipped by the spring change: no GMT instant reads as it.
+    bool heure_legale_sautee() const;
     std::int32_t heure_legale() const { return vers_heure_legale().heure; }
     std::int32_t jour_legal() const { return vers_heure_legale().jour; }
     std::int32_t mois_legal() const { return vers_heure_legale().mois; }

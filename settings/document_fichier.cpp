@@ -4,11 +4,14 @@
 #include "settings/fichier_systeme.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <iomanip>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -30,19 +33,57 @@ long lit_document(const fs::path& chemin, std::array<unsigned char, TAILLE_DOCUM
     return lit_tout(fichier.fd(), octets.data(), octets.size());
 }
 
-// A name beside the target that no other save picks.
+constexpr std::string_view SUFFIXE_PROVISOIRE = ".~";
+constexpr std::size_t CHIFFRES_PROVISOIRE = 16;
+
+// A name beside the target that no other save picks: its name, ".~" and
+// 16 hexadecimal digits.
 fs::path nom_provisoire(const fs::path& cible)
 {
     std::random_device alea;
     std::ostringstream suffixe;
-    suffixe << ".~" << std::hex << alea() << alea();
+    suffixe << SUFFIXE_PROVISOIRE << std::hex << std::setfill('0');
+    for (std::size_t i = 0; i < CHIFFRES_PROVISOIRE / 8; ++i)
+        suffixe << std::setw(8) << (alea() & 0xFFFFFFFFu);
     fs::path provisoire = cible;
     provisoire += suffixe.str();
     return provisoire;
 }
 
+// Whether nom is a temporary of the file named cible. Saves before this
+// naming wrote the digits unpadded: 2 to 16 of them.
+bool est_provisoire_de(std::string_view nom, std::string_view cible)
+{
+    if (nom.substr(0, cible.size()) != cible)
+        return false;
+    nom.remove_prefix(cible.size());
+    if (nom.substr(0, SUFFIXE_PROVISOIRE.size()) != SUFFIXE_PROVISOIRE)
+        return false;
+    nom.remove_prefix(SUFFIXE_PROVISOIRE.size());
+    const auto hexadecimal = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return nom.size() >= 2 && nom.size() <= CHIFFRES_PROVISOIRE && std::all_of(nom.begin(), nom.end(), hexadecimal);
+}
+
+// The temporaries a killed save left beside cible. A save under way holds a
+// lock on its own, which a killed one has lost: those are left alone.
+void retire_provisoires_abandonnes(const fs::path& cible)
+{
+    const std::string nom = cible.filename().string();
+    std::error_code erreur;
+    for (fs::directory_iterator it(dossier_de(cible), erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        const fs::path& chemin = it->path();
+        if (!est_provisoire_de(chemin.filename().string(), nom))
+            continue;
+        const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat etat{};
+        if (fichier.ouvert() && ::fstat(fichier.fd(), &etat) == 0 && S_ISREG(etat.st_mode)
+            && ::flock(fichier.fd(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(chemin.c_str());
+    }
+}
+
 // The temporary file a save writes before renaming it over the target;
-// removed on every path but the rename.
+// removed on every path but the rename, and locked while it lives.
 class Provisoire
 {
 public:
@@ -50,6 +91,8 @@ public:
         : chemin_(nom_provisoire(cible)),
           fichier_(ouvre(chemin_, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666))
     {
+        if (cree_)
+            ::flock(fichier_.fd(), LOCK_EX | LOCK_NB);
     }
     Provisoire(const Provisoire&) = delete;
     Provisoire& operator=(const Provisoire&) = delete;
@@ -118,24 +161,42 @@ Remplacement remplace(const fs::path& cible, std::string_view octets, const stru
         return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
     if (ancien != nullptr && !garde_attributs(provisoire.fd(), *ancien))
         return Remplacement::refuse;
-    if (!ecrit_octets(provisoire.fd(), octets) || !synchronise(provisoire.fd()) || !provisoire.ferme())
+    if (!ecrit_octets(provisoire.fd(), octets) || !synchronise(provisoire.fd()))
         return Remplacement::echoue;
+    // Renamed still open, so still locked: another save's clean-up passes it by.
     if (!provisoire.renomme_en(cible))
         return refus_du_dossier(errno) ? Remplacement::refuse : Remplacement::echoue;
-    return synchronise_dossier(dossier_de(cible)) ? Remplacement::fait : Remplacement::echoue;
+    const bool ferme = provisoire.ferme();
+    return ferme && synchronise_dossier(dossier_de(cible)) ? Remplacement::fait : Remplacement::echoue;
 }
 
 // The file itself takes the new bytes: its other names, owner and kind stay.
-// A failure here may leave it cut short; only used where renaming is not possible.
-bool ecrit_sur_place(Descripteur fichier, const struct stat& etat, std::string_view octets)
+// Only used where renaming is not possible. A regular file is never emptied
+// first, and is put back as it was on a failure (remplace_contenu), its old
+// bytes read through lecture.
+bool ecrit_sur_place(Descripteur fichier, int lecture, const struct stat& etat, std::string_view octets)
 {
-    if (S_ISREG(etat.st_mode) && ::ftruncate(fichier.fd(), 0) != 0)
-        return false;
+    if (S_ISREG(etat.st_mode))
+        return remplace_contenu(fichier.fd(), lecture, reinterpret_cast<const unsigned char*>(octets.data()),
+                                octets.size())
+               && fichier.ferme();
     return ecrit_octets(fichier.fd(), octets) && synchronise(fichier.fd()) && fichier.ferme();
+}
+
+// The same file opened for reading, or nothing. The descriptor written with
+// stays write only: that open is what tells whether a pipe has a reader.
+Descripteur ouvre_en_lecture(const fs::path& chemin, const struct stat& etat)
+{
+    Descripteur lecture = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat lu{};
+    if (lecture.ouvert() && (::fstat(lecture.fd(), &lu) != 0 || lu.st_dev != etat.st_dev || lu.st_ino != etat.st_ino))
+        return Descripteur();
+    return lecture;
 }
 
 bool enregistre_sur(const fs::path& cible, std::string_view octets)
 {
+    retire_provisoires_abandonnes(cible);
     // Opening an existing target for writing is the test that it may be
     // overwritten: a document its owner made read-only is not replaced
     // behind his back. O_NONBLOCK: a pipe nobody reads is refused at once.
@@ -160,7 +221,8 @@ bool enregistre_sur(const fs::path& cible, std::string_view octets)
         if (r != Remplacement::refuse)
             return r == Remplacement::fait;
     }
-    return ecrit_sur_place(std::move(existant), etat, octets);
+    const Descripteur lecture = ouvre_en_lecture(cible, etat);
+    return ecrit_sur_place(std::move(existant), lecture.fd(), etat, octets);
 }
 
 } // namespace
@@ -176,9 +238,15 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
         return resultat;
 
     resultat.message = traduit(L"Mauvais format de fichier ou données corrompues");
-    const Document_PV lu = lit_image(octets.data(), static_cast<std::size_t>(lus));
-    if (!lu.est_valide())
+    // A shorter file is no record: what it lacks would be made up.
+    if (lus < static_cast<long>(TAILLE_DOCUMENT))
         return resultat;
+    const Document_PV lu = lit_image(octets.data(), octets.size());
+    if (const std::optional<std::wstring> refus = lu.premier_refus()) {
+        if (!refus->empty())
+            resultat.message += L": " + *refus;
+        return resultat;
+    }
 
     document_courant = lu;
     document_courant.ecrit_site_commun();
@@ -195,7 +263,7 @@ bool enregistre_fichier(const fs::path& chemin, std::string_view octets)
         Descripteur ouvert = ouvre(chemin, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat etat{};
         if (ouvert.ouvert() && ::fstat(ouvert.fd(), &etat) == 0 && !S_ISREG(etat.st_mode))
-            return ecrit_sur_place(std::move(ouvert), etat, octets);
+            return ecrit_sur_place(std::move(ouvert), -1, etat, octets);
     }
     // Through links, the file they name is written, never a link replaced.
     const std::optional<fs::path> cible = resout_liens(chemin);

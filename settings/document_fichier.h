@@ -19,8 +19,10 @@ struct Resultat_chargement
 
 // Reads at most 160 bytes. Anything but a regular file (a missing one, a
 // folder, a pipe, a device; links are followed) gives "Fichier absent",
-// without waiting for a writer; a record that fails est_valide gives
-// "Mauvais format de fichier ou données corrompues"; in both cases
+// without waiting for a writer; a file shorter than 160 bytes, or a record
+// that fails est_valide, gives "Mauvais format de fichier ou données
+// corrompues", followed by ": " and the message of the first value refused
+// when a field has one ("...: Latitude non valide"); in both cases
 // document_courant and the class-wide values are left alone. An accepted
 // record replaces document_courant and its site values become the
 // class-wide ones; the message is then nom_fichier.
@@ -32,9 +34,13 @@ Resultat_chargement charge_document(const std::filesystem::path& chemin,
 // previous file whole, with the old owner and mode. Where a rename would not
 // keep the file what it was (other hard links, a device, a pipe, an owner we
 // cannot give the new file) or the folder refuses it, the file is written in
-// place. An existing file that cannot be opened for writing is refused, and
-// so is a pipe nobody reads. False when the file could not be written; no
-// temporary file is left behind. Documents and exported tables alike.
+// place: over its old bytes, then cut to the new length, the old bytes put
+// back on a failure, so that it is never left emptied or cut short. An
+// existing file that cannot be opened for writing is refused, and so is a
+// pipe nobody reads. False when the file could not be written; no temporary
+// file is left behind, and those a killed save left beside the file
+// ("name.~" and hexadecimal digits) are removed. Documents and exported
+// tables alike.
 bool enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
 
 // Takes the class-wide site values into document_courant and writes its

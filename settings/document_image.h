@@ -14,5 +14,6 @@ std::array<unsigned char, TAILLE_DOCUMENT> image_document(const Document_PV& doc
 
 // The image of a default record, overwritten by the first
 // min(taille, TAILLE_DOCUMENT) bytes, then decoded. Block tags and padding
-// are not read. Any bytes give a record; est_valide tells whether to keep it.
+// are not read. Any bytes give a record; est_valide tells whether to keep
+// it, and a file shorter than the image is no document (charge_document).
 Document_PV lit_image(const unsigned char* octets, std::size_t taille);

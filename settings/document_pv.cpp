@@ -1,14 +1,118 @@
 #include "settings/document_pv.h"
 
+#include "settings/erreur_pv.h"
+
+#include <initializer_list>
+
 Document_PV document_courant;
 
-bool Document_PV::est_valide() const
+namespace {
+
+// The checks read the start in legal time, which the class-wide site values
+// govern, and the longitude and time-offset setters write those values: they
+// are put back whatever the verdict.
+class Site_commun_garde
 {
-    if (decalage < -12 || decalage > 12)
-        return false;
-    if (longitude < -180 || longitude > 180)
-        return false;
-    return debut.est_valide() && duree.duree_valide() && increment.duree_valide();
+public:
+    Site_commun_garde() = default;
+    Site_commun_garde(const Site_commun_garde&) = delete;
+    Site_commun_garde& operator=(const Site_commun_garde&) = delete;
+    ~Site_commun_garde()
+    {
+        base_site_et_date::decalage = decalage_;
+        base_site_et_date::longitude = longitude_;
+        base_site_et_date::heure_ete = heure_ete_;
+    }
+
+private:
+    std::int32_t decalage_ = base_site_et_date::decalage;
+    std::int32_t longitude_ = base_site_et_date::longitude;
+    bool heure_ete_ = base_site_et_date::heure_ete;
+};
+
+template <class Objet>
+struct Champ
+{
+    void (Objet::*saisie)(const std::wstring&);
+    std::int32_t valeur;
+};
+
+// The field setters are the rules: a value passes when its field would take
+// it typed. The scratch object receives what they assign.
+template <class Objet>
+std::optional<std::wstring> refus_des_champs(Objet& brouillon, std::initializer_list<Champ<Objet>> champs)
+{
+    try {
+        for (const Champ<Objet>& c : champs)
+            (brouillon.*c.saisie)(std::to_wstring(c.valeur));
+    } catch (const Erreur_PV& e) {
+        return e.message;
+    }
+    return std::nullopt;
+}
+
+// The four start fields, in the window's order, on the date they show.
+std::optional<std::wstring> refus_date(Date_PV brouillon)
+{
+    const Date_PV date = brouillon;
+    return refus_des_champs<Date_PV>(brouillon, {{&Date_PV::saisit_heure, date.heure},
+                                                 {&Date_PV::saisit_jour, date.jour},
+                                                 {&Date_PV::saisit_mois, date.mois},
+                                                 {&Date_PV::saisit_annee, date.annee}});
+}
+
+// The start is typed and shown in legal time: its fields' rules apply
+// there. A GMT value outside the calendar is named by its own fields when
+// one of them refuses it, and by no field otherwise (its minutes).
+std::optional<std::wstring> refus_debut(const Date_PV& debut)
+{
+    if (!debut.est_valide())
+        return refus_date(debut).value_or(std::wstring());
+    return refus_date(debut.vers_heure_legale());
+}
+
+// The three fields of a duration (the overriding setters apply the duration
+// rules), then its one unit.
+std::optional<std::wstring> refus_duree(const Date_duree_PV& duree)
+{
+    Date_duree_PV brouillon = duree;
+    auto refus = refus_des_champs<Date_PV>(brouillon, {{&Date_PV::saisit_heure, duree.heure},
+                                                       {&Date_PV::saisit_jour, duree.jour},
+                                                       {&Date_PV::saisit_mois, duree.mois}});
+    if (!refus && !duree.duree_valide())
+        refus = std::wstring();
+    return refus;
+}
+
+std::optional<std::wstring> refus_panneau(const Panneau_PV& panneau)
+{
+    Panneau_PV brouillon;
+    return refus_des_champs<Panneau_PV>(brouillon, {{&Panneau_PV::saisit_azimut, panneau.azimut},
+                                                    {&Panneau_PV::saisit_pendage, panneau.pendage},
+                                                    {&Panneau_PV::saisit_latitude, panneau.latitude},
+                                                    {&Panneau_PV::saisit_surface, panneau.surface}});
+}
+
+} // namespace
+
+std::optional<std::wstring> Document_PV::premier_refus() const
+{
+    const Site_commun_garde garde;
+    Panneau_PV brouillon;
+    // On success the two setters make the record's site the class-wide one,
+    // which the start's legal time is then read with.
+    auto refus = refus_des_champs<Panneau_PV>(
+        brouillon, {{&Panneau_PV::saisit_decalage, decalage}, {&Panneau_PV::saisit_longitude, longitude}});
+    base_site_et_date::heure_ete = heure_ete;
+    if (!refus)
+        refus = refus_debut(debut);
+    if (!refus)
+        refus = refus_duree(duree);
+    if (!refus)
+        refus = refus_duree(increment);
+    if (!refus)
+        refus = refus_panneau(panneau);
+    return refus;
 }
 
 void Document_PV::lit_site_commun()

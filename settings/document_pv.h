@@ -6,6 +6,8 @@
 #include "core/panneau_pv.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class Document_PV
 {
@@ -27,9 +29,18 @@ public:
     Document_PV(const Document_PV&) = default;
     Document_PV& operator=(const Document_PV&) = default;
 
-    // The check a record read from a file must pass. Nothing in panneau is
-    // checked: the model takes any panel values.
-    bool est_valide() const;
+    // The check a record read from a file must pass: every value a field
+    // shows passes that field's rules (the start in legal time, as shown),
+    // the start is a date of the calendar in GMT, and each duration holds
+    // one unit. The kind of cells is not checked: the window shows an
+    // unknown kind as none.
+    bool est_valide() const { return !premier_refus(); }
+    // Nothing when the record passes; otherwise the message of the first
+    // value refused, in the order of the image: its field's own, in the
+    // current language, or an empty text for a value no field shows (the
+    // minutes, a second unit in a duration). The class-wide site values are
+    // left as they were.
+    std::optional<std::wstring> premier_refus() const;
     // The record's copies <- the class-wide values.
     void lit_site_commun();
     // The class-wide values <- the record's copies.

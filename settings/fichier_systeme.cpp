@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -75,6 +77,64 @@ bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille)
         ecrits += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+namespace {
+
+// Calls transfert(done) until taille bytes have moved, an error or an end
+// of file; gives the number moved. EINTR is tried again.
+template <class Transfert>
+std::size_t transfere_tout(std::size_t taille, Transfert transfert)
+{
+    std::size_t faits = 0;
+    while (faits < taille) {
+        const ssize_t n = transfert(faits);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        faits += static_cast<std::size_t>(n);
+    }
+    return faits;
+}
+
+// pread and pwrite from position: the descriptor's offset stays.
+bool lit_tout_a(int fd, unsigned char* octets, std::size_t taille, off_t position)
+{
+    return transfere_tout(taille, [&](std::size_t f) { return ::pread(fd, octets + f, taille - f, position + off_t(f)); })
+           == taille;
+}
+
+// The number of bytes written: taille unless a write failed.
+std::size_t ecrit_tout_a(int fd, const unsigned char* octets, std::size_t taille, off_t position)
+{
+    return transfere_tout(taille,
+                          [&](std::size_t f) { return ::pwrite(fd, octets + f, taille - f, position + off_t(f)); });
+}
+
+} // namespace
+
+bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille)
+{
+    struct stat etat{};
+    if (::fstat(fd, &etat) != 0)
+        return false;
+    // Only what the new bytes cover needs keeping: past them the old bytes
+    // stay until the file is cut.
+    std::vector<unsigned char> ancien(std::min(static_cast<std::size_t>(etat.st_size), taille));
+    // A file we may write but not read is written all the same, with nothing to put back.
+    const bool garde = lecture >= 0 && lit_tout_a(lecture, ancien.data(), ancien.size(), 0);
+    const std::size_t ecrits = ecrit_tout_a(fd, octets, taille, 0);
+    if (ecrits == taille && ::ftruncate(fd, off_t(taille)) == 0 && synchronise(fd))
+        return true;
+    const int erreur = errno;
+    // Only over bytes the file held, then back to its old length: the full
+    // disk or the size limit that stopped the new bytes lets these by.
+    const std::size_t a_remettre = std::min(ecrits, ancien.size());
+    if (garde && ecrit_tout_a(fd, ancien.data(), a_remettre, 0) == a_remettre && ::ftruncate(fd, etat.st_size) == 0)
+        synchronise(fd);
+    errno = erreur;
+    return false;
 }
 
 bool synchronise(int fd)

@@ -37,6 +37,14 @@ long lit_tout(int fd, unsigned char* octets, std::size_t taille);
 // Never waits: a full pipe or a busy device is a failure.
 bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille);
 
+// Gives the regular file fd writes to the content octets without ever
+// leaving it emptied: the old bytes the new ones will cover are kept aside
+// (read through lecture, -1 when the file cannot be read), the new bytes
+// are written over them, the file is cut to their length and synchronised.
+// On a failure the old bytes and the old length are put back, so that the
+// file is whole, old or new. errno tells why when false.
+bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille);
+
 // fsync; a pipe or a device that has nothing to flush is no error.
 bool synchronise(int fd);
 

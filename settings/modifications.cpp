@@ -6,17 +6,29 @@ std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& 
                          const std::wstring& succes)
 {
     const bool instant = date.affichage_legal;
+    const Date_PV avant = date;
     if (instant)
         date = date.vers_heure_legale();
-    std::wstring message = succes;
     try {
         (date.*saisie)(texte);
+        if (instant)
+            verifie_heure_legale(date);
     } catch (const Erreur_PV& e) {
-        message = e.message;
+        // A refusal keeps the instant it had, not its first reading in legal time.
+        const bool nombre = date.saisie_valide;
+        date = avant;
+        date.saisie_valide = nombre;
+        return e.message;
     }
     if (instant)
         date = date.vers_heure_gmt();
-    return message;
+    return succes;
+}
+
+void verifie_heure_legale(const Date_PV& legal)
+{
+    if (legal.heure_legale_sautee())
+        throw Erreur_PV(L"Heure non valide");
 }
 
 std::wstring change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <limits>
 
@@ -208,14 +210,116 @@ TEST_F(Sommes, HeureLegale)
     EXPECT_EQ(gmt.annee_legale(), 20);
     attend_date(legale.vers_heure_gmt(), 0, 10, 15, 6, 20);
 
-    // Around the change days the test is made on the value given.
+    // Around the change days the GMT instant decides, both ways: legal
+    // 00:00 on 27 October is 23:00 GMT (still summer) before it is 00:00 GMT;
+    // legal 01:00 on 27 March does not exist, and reads as 01:00 GMT,
+    // shown 02:00.
     base_site_et_date::decalage = 0;
     attend_date(Date_PV(0, 23, 26, 10, 20).vers_heure_legale(), 0, 0, 27, 10, 20);
-    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_gmt(), 0, 0, 27, 10, 20);
-    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_gmt(), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_legale(), 0, 0, 27, 10, 20);
+    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_gmt(), 0, 23, 26, 10, 20);
+    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_legale_sautee());
+    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_gmt(), 0, 1, 27, 3, 20);
     attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_legale(), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_gmt(), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_legale(), 0, 2, 27, 3, 20);
 
     base_site_et_date::heure_ete = false;
     base_site_et_date::decalage = -5;
     attend_date(Date_PV(0, 2, 1, 1, 20).vers_heure_legale(), 0, 21, 31, 12, 19);
+}
+
+namespace {
+
+// The change happens at 00:00 GMT on 27 March and on 27 October. In legal
+// time (GMT + offset, + 1 h in summer) the spring change therefore skips
+// 00:00 GMT + offset + 1 h on 27 March, and the autumn change repeats
+// 00:00 GMT + offset on 27 October: first at 23:00 GMT on 26 October,
+// then at 00:00 GMT on 27 October. Worked out by hand for year 24.
+struct CasChangement
+{
+    std::int32_t decalage;
+    Date_PV sautee;  // legal
+    Date_PV repetee; // legal
+};
+
+const CasChangement changements[] = {
+    {-12, Date_PV(0, 13, 26, 3, 24), Date_PV(0, 12, 26, 10, 24)},
+    {-5, Date_PV(0, 20, 26, 3, 24), Date_PV(0, 19, 26, 10, 24)},
+    {0, Date_PV(0, 1, 27, 3, 24), Date_PV(0, 0, 27, 10, 24)},
+    {1, Date_PV(0, 2, 27, 3, 24), Date_PV(0, 1, 27, 10, 24)},
+    {12, Date_PV(0, 13, 27, 3, 24), Date_PV(0, 12, 27, 10, 24)},
+};
+
+const Date_PV une_heure(0, 1, 0, 0, 0);
+
+std::string texte(const Date_PV& d)
+{
+    return std::to_string(d.annee) + "-" + std::to_string(d.mois) + "-" + std::to_string(d.jour) + "T" +
+           std::to_string(d.heure) + ":" + std::to_string(d.minute);
+}
+
+} // namespace
+
+// Every legal hour of a leap year goes to GMT and back unchanged, but the
+// skipped one; consecutive legal hours are one GMT hour apart, but across
+// the repeated hour, whose second instant no typed start reaches.
+TEST_F(Sommes, HeureLegaleAllerRetourSurUneAnnee)
+{
+    base_site_et_date::heure_ete = true;
+    for (const CasChangement& c : changements) {
+        SCOPED_TRACE(c.decalage);
+        base_site_et_date::decalage = c.decalage;
+        attend_date(c.repetee.vers_heure_gmt(), 0, 23, 26, 10, 24);
+        attend_date(Date_PV(0, 0, 27, 10, 24).vers_heure_legale(), c.repetee.minute, c.repetee.heure,
+                    c.repetee.jour, c.repetee.mois, c.repetee.annee);
+        int sautees = 0;
+        std::optional<double> gmt_precedent;
+        Date_PV legal(0, 0, 1, 1, 24);
+        for (int h = 0; h < 366 * 24; ++h, legal += une_heure) {
+            SCOPED_TRACE(texte(legal));
+            if (legal.heure_legale_sautee()) {
+                ++sautees;
+                EXPECT_EQ(legal, c.sautee);
+                continue;
+            }
+            const Date_PV gmt = legal.vers_heure_gmt();
+            EXPECT_EQ(gmt.vers_heure_legale(), legal);
+            if (gmt_precedent) {
+                EXPECT_EQ(gmt.nb_heures() - *gmt_precedent, legal == c.repetee + une_heure ? 2.0 : 1.0);
+            }
+            gmt_precedent = gmt.nb_heures();
+        }
+        EXPECT_EQ(sautees, 1);
+    }
+}
+
+TEST_F(Sommes, SansHeureEteAucuneHeureSauteeNiRepetee)
+{
+    for (const CasChangement& c : changements) {
+        SCOPED_TRACE(c.decalage);
+        base_site_et_date::decalage = c.decalage;
+        for (const Date_PV& legal : {c.sautee, c.repetee}) {
+            EXPECT_FALSE(legal.heure_legale_sautee());
+            EXPECT_EQ(legal.vers_heure_gmt(), legal - Date_PV(0, c.decalage, 0, 0, 0));
+        }
+    }
+}
+
+// Two starts typed the day before the autumn change that came back an hour
+// off when legal time went to GMT by a legal-time window.
+TEST_F(Sommes, DebutsPresDuChangementDAutomne)
+{
+    base_site_et_date::heure_ete = true;
+    base_site_et_date::decalage = -5;
+    // 20:00 legal is past the repeated 19:00: winter, 01:00 GMT.
+    const Date_PV gmt = Date_PV(0, 20, 26, 10, 24).vers_heure_gmt();
+    attend_date(gmt, 0, 1, 27, 10, 24);
+    EXPECT_EQ(gmt.heure_legale(), 20);
+
+    base_site_et_date::decalage = 12;
+    // 03:00 legal on 27 October comes before the repeated 12:00: summer, 13 h earlier.
+    const Date_PV gmt12 = Date_PV(0, 3, 27, 10, 24).vers_heure_gmt();
+    attend_date(gmt12, 0, 14, 26, 10, 24);
+    EXPECT_EQ(gmt12.heure_legale(), 3);
 }

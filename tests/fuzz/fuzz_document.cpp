@@ -78,7 +78,8 @@ void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
 }
 
 // The same bytes as a file: opened, it must give the record read from
-// memory or the same refusal; saved again, the file must hold its image.
+// memory or the same refusal, a file shorter than a record refused;
+// saved again, the file must hold its image.
 void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
 {
     static const std::filesystem::path dossier = [] {
@@ -94,7 +95,8 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
     document_courant = Document_PV();
     const Document_PV attendu = lit_image(octets, taille);
     const Resultat_chargement r = charge_document(chemin, L"document.hdyn");
-    if (r.accepte != attendu.est_valide())
+    // Only a whole record may be accepted.
+    if (r.accepte != (taille >= TAILLE_DOCUMENT && attendu.est_valide()))
         std::abort();
     if (!r.accepte)
         return;

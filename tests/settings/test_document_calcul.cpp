@@ -1,5 +1,6 @@
-// A document is outside input: whatever it holds, once accepted it must go
-// through the period computations and end, with finite results.
+// A record may come from outside: whatever it holds, even values a document
+// is no longer accepted with, the period computations end, with finite
+// results.
 
 #include "support/document_outils.h"
 
@@ -35,7 +36,7 @@ Octets document(std::initializer_list<std::pair<std::size_t, std::int32_t>> enti
 
 } // namespace
 
-TEST_F(DocumentPropre, UnDocumentAccepteSeCalculeJusquAuBout)
+TEST_F(DocumentPropre, UnEnregistrementSeCalculeJusquAuBout)
 {
     const CasCalcul cas[] = {
         // 24:60 on 31 December 99, for ever, monthly: to the end of the calendar.
@@ -56,7 +57,6 @@ TEST_F(DocumentPropre, UnDocumentAccepteSeCalculeJusquAuBout)
     for (const CasCalcul& c : cas) {
         SCOPED_TRACE(c.nom);
         const Document_PV d = lit_octets(c.octets);
-        ASSERT_TRUE(d.est_valide());
         d.ecrit_site_commun();
 
         const std::vector<Date_PV> echantillons = echantillons_periode(d.debut, d.duree, d.increment);

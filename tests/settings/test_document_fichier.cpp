@@ -2,9 +2,13 @@
 #include "support/etat_commun.h"
 
 #include "settings/document_fichier.h"
+#include "settings/fichier_systeme.h"
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -155,7 +159,7 @@ struct CasFichier
 {
     const char* nom;
     Octets octets;
-    bool accepte;
+    const wchar_t* champ; // nullptr: accepted; L"": refused, no field named
 };
 
 Octets avec_entier(Octets o, std::size_t position, std::int32_t valeur)
@@ -212,31 +216,48 @@ TEST_F(Documents, EnregistrerPuisOuvrirRendLeMemeDocument)
     attend_site(2, -7, true);
 }
 
-TEST_F(Documents, UnFichierNeDonneQueSesOctets)
+TEST_F(Documents, UnFichierCourtEstRefuse)
 {
-    const Octets source = octets_de(document_singulier());
+    // A document at latitude -35, longitude -150: its 100-byte prefix ends
+    // before the panel, which the first-run record would fill with latitude 45.
+    Document_PV sud = document_singulier();
+    sud.panneau.latitude = -35;
+    sud.longitude = -150;
+    const Octets source = octets_de(sud);
     Octets long_ = source;
     long_.resize(200, 0xFF);
     const struct
     {
         Octets octets;
-        Document_PV attendu;
+        bool accepte;
     } cas[] = {
-        {Octets(), Document_PV()},
-        {Octets(source.begin(), source.begin() + 100), lit_image(source.data(), 100)},
-        {long_, document_singulier()},
+        {Octets(), false},
+        {Octets(1, 0), false},
+        {Octets(source.begin(), source.begin() + 100), false},
+        {Octets(source.begin(), source.begin() + 159), false},
+        {source, true},
+        {long_, true}, // the first 160 bytes are the record
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.octets.size());
-        const fs::path chemin = dossier / "taille.hdyn";
-        ecrit(chemin, c.octets);
-        pose_site(3, 3, true);
-        const Resultat_chargement r = charge_document(chemin, L"taille.hdyn");
-        EXPECT_TRUE(r.accepte);
-        EXPECT_EQ(r.message, L"taille.hdyn");
-        EXPECT_TRUE(memes_valeurs(document_courant, c.attendu));
-        attend_site(c.attendu.decalage, c.attendu.longitude, c.attendu.heure_ete);
-    }
+    for (const std::int32_t langue : {0, 1})
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.octets.size());
+            langue_courante = langue;
+            const fs::path chemin = dossier / "taille.hdyn";
+            ecrit(chemin, c.octets);
+            document_courant = Document_PV();
+            pose_site(3, 3, false);
+            const Resultat_chargement r = charge_document(chemin, L"taille.hdyn");
+            EXPECT_EQ(r.accepte, c.accepte);
+            if (c.accepte) {
+                EXPECT_EQ(r.message, L"taille.hdyn");
+                EXPECT_TRUE(memes_valeurs(document_courant, sud));
+                attend_site(sud.decalage, -150, sud.heure_ete);
+            } else {
+                EXPECT_EQ(r.message, langue == 0 ? MAUVAIS_FORMAT : L"Bad format or corrupted file");
+                EXPECT_TRUE(memes_valeurs(document_courant, Document_PV()));
+                attend_site(3, 3, false);
+            }
+        }
 }
 
 TEST_F(Documents, CeQuiEstAccepteOuRefuse)
@@ -253,18 +274,22 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
     pose_entier(increment_deux_unites, 124, 1);
 
     const CasFichier cas[] = {
-        {"etiquettes 0", sans_etiquettes, true},
-        {"azimut 400", avec_entier(base, 140, 400), true},
-        {"nature 5", avec_entier(base, 156, 5), true},
-        {"duree -3 jours", avec_entier(base, 76, -3), true},
-        {"decalage 13", avec_entier(base, 0, 13), false},
-        {"longitude -181", avec_entier(base, 4, -181), false},
-        {"duree 2 heures et 1 jour", deux_unites, false},
-        {"increment minute et annee", increment_deux_unites, false},
-        {"debut jour 0", avec_entier(base, 36, 0), false},
-        {"debut 30 fevrier", trente_fevrier, false},
-        {"debut annee 100", avec_entier(base, 44, 100), false},
-        {"debut minute -1 par un fichier court", Octets(40, 0xFF), false},
+        {"etiquettes 0", sans_etiquettes, nullptr},
+        {"nature 5", avec_entier(base, 156, 5), nullptr},
+        {"azimut 360", avec_entier(base, 140, 360), nullptr},
+        {"azimut 999", avec_entier(base, 140, 999), L"Azimut non valide"},
+        {"latitude -91", avec_entier(base, 148, -91), L"Latitude non valide"},
+        {"pendage 5000", avec_entier(base, 144, 5000), L"Pendage non valide"},
+        {"surface -20", avec_entier(base, 152, -20), L"Surface non valide"},
+        {"duree -3 jours", avec_entier(base, 76, -3), L"Jour non valide"},
+        {"decalage 13", avec_entier(base, 0, 13), L"Décalage non valide"},
+        {"longitude -181", avec_entier(base, 4, -181), L"Longitude non valide"},
+        {"duree 2 heures et 1 jour", deux_unites, L""},
+        {"increment minute et annee", increment_deux_unites, L""},
+        {"debut jour 0", avec_entier(base, 36, 0), L"Jour non valide"},
+        {"debut 30 fevrier", trente_fevrier, L"Jour non valide"},
+        {"debut annee 100", avec_entier(base, 44, 100), L"Année non valide"},
+        {"fichier court", Octets(40, 0xFF), L""},
     };
     for (const CasFichier& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -274,18 +299,18 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
         pose_site(2, -7, false);
 
         const Resultat_chargement r = charge_document(chemin, L"cas.hdyn");
-        EXPECT_EQ(r.accepte, c.accepte);
-        if (c.accepte) {
+        EXPECT_EQ(r.accepte, c.champ == nullptr);
+        if (c.champ == nullptr) {
             EXPECT_EQ(r.message, L"cas.hdyn");
-            // Taken as they are, out-of-range panel values included: written
-            // again they give the same bytes, the tags put back.
+            // Taken as they are: written again they give the same bytes, the
+            // tags put back.
             Octets attendu = c.octets;
             for (std::size_t bloc : {16, 56, 96})
                 std::copy_n(base.begin() + bloc, 8, attendu.begin() + bloc);
             EXPECT_EQ(octets_de(document_courant), attendu);
             attend_site(0, 0, false);
         } else {
-            EXPECT_EQ(r.message, MAUVAIS_FORMAT);
+            EXPECT_EQ(r.message, *c.champ ? MAUVAIS_FORMAT + L": " + c.champ : MAUVAIS_FORMAT);
             EXPECT_TRUE(memes_valeurs(document_courant, document_singulier()));
             attend_site(2, -7, false);
         }
@@ -304,7 +329,8 @@ TEST_F(Documents, MessagesDansLaLangueCourante)
         {0, dossier / "absent.hdyn", L"Fichier absent"},
         {0, dossier, L"Fichier absent"}, // a directory cannot be read as a document
         {1, dossier / "absent.hdyn", L"Missing File"},
-        {1, dossier / "refuse.hdyn", L"Bad format or corrupted file"},
+        {1, dossier / "refuse.hdyn", L"Bad format or corrupted file: Invalid hour gap"},
+        {0, dossier / "refuse.hdyn", L"Mauvais format de fichier ou données corrompues: Décalage non valide"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin.string());
@@ -665,5 +691,185 @@ TEST_F(Documents, UnNomTropLongPourLeProvisoire)
         ASSERT_TRUE(enregistre_document(chemin)) << etape;
         EXPECT_EQ(lit(chemin), nouveau) << etape;
         EXPECT_EQ(contenu().size(), 1u) << etape;
+    }
+}
+
+namespace {
+
+// Runs corps in a child whose writes stop at limite bytes, SIGXFSZ ignored
+// as the program has it; as nobody when asked. The child's code, or 2 when
+// it could not be set up.
+int sous_une_taille_limite(rlim_t limite, bool en_tant_que_personne, const std::function<bool()>& corps)
+{
+    return dans_un_enfant([&] {
+        rlimit r{};
+        if (getrlimit(RLIMIT_FSIZE, &r) != 0)
+            return 2;
+        r.rlim_cur = limite;
+        if ((en_tant_que_personne && !devient_personne()) || setrlimit(RLIMIT_FSIZE, &r) != 0)
+            return 2;
+        ignore_signal_taille_fichier();
+        return corps() ? 0 : 1;
+    });
+}
+
+Octets octets_texte(const std::string& texte) { return Octets(texte.begin(), texte.end()); }
+
+} // namespace
+
+TEST_F(DocumentsDePersonne, UneEcritureSurPlaceCoupeeRemetLAncienFichier)
+{
+    // Written in place, a file stopped at 100 bytes by the size limit: the
+    // old one comes back whole, shorter or longer than the new bytes.
+    Document_PV autre;
+    autre.panneau.latitude = -35;
+    const Octets anciens[] = {octets_de(autre), Octets(50, 0xAB), Octets(300, 0xEE)};
+    const Octets nouveau = prepare_singulier();
+    const struct
+    {
+        const char* nom;
+        bool lien_dur;
+        bool personne; // in a folder of root's that nobody may not write
+    } cas[] = {{"second lien dur", true, false}, {"dossier ferme a l'utilisateur", false, true}};
+    int numero = 0;
+    for (const auto& c : cas)
+        for (const Octets& ancien : anciens) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + std::to_string(ancien.size()) + " octets");
+            const fs::path ici = dossier / std::to_string(++numero);
+            fs::create_directory(ici);
+            const fs::path chemin = ici / "doc.hdyn";
+            ecrit(chemin, ancien);
+            std::set<std::string> noms{"doc.hdyn"};
+            if (c.lien_dur) {
+                fs::create_hard_link(chemin, ici / "lien.hdyn");
+                noms.insert("lien.hdyn");
+            }
+            if (c.personne) {
+                ASSERT_EQ(chown(chemin.c_str(), PERSONNE, PERSONNE), 0);
+                fs::permissions(ici, fs::perms(0555));
+            }
+            const ino_t inode = etat_de(chemin).st_ino;
+
+            EXPECT_EQ(sous_une_taille_limite(100, c.personne, [&] { return enregistre_document(chemin); }), 1);
+            EXPECT_EQ(lit(chemin), ancien);
+            EXPECT_EQ(etat_de(chemin).st_ino, inode);
+            if (c.lien_dur) {
+                EXPECT_EQ(lit(ici / "lien.hdyn"), ancien);
+            }
+            EXPECT_EQ(contenu(ici), noms);
+
+            // With room, the same save goes through, cut to the new length.
+            EXPECT_EQ(sous_une_taille_limite(RLIM_INFINITY, c.personne, [&] { return enregistre_document(chemin); }),
+                      0);
+            EXPECT_EQ(lit(chemin), nouveau);
+            EXPECT_EQ(etat_de(chemin).st_ino, inode);
+        }
+}
+
+TEST_F(Documents, UnDisquePleinGardeLAncienFichier)
+{
+    // A 64 KiB file system of our own, filled: the new bytes do not fit.
+    // The mount lives in the child's own namespace.
+    const std::string ancien(100, 'a'), nouveau(20000, 'b');
+    for (const bool lien_dur : {true, false}) {
+        SCOPED_TRACE(lien_dur ? "sur place" : "par un provisoire");
+        // 0 as expected, 77 no mount possible; others tell what went wrong.
+        const int code = dans_un_enfant([&] {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || mount("tmpfs", dossier.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return 77;
+            const fs::path chemin = dossier / "table.csv";
+            ecrit(chemin, octets_texte(ancien));
+            if (lien_dur)
+                fs::create_hard_link(chemin, dossier / "lien.csv");
+            const Descripteur remplissage = ouvre(dossier / "plein", O_WRONLY | O_CREAT, 0600);
+            const std::string page(4096, 'z');
+            while (write(remplissage.fd(), page.data(), page.size()) > 0)
+                continue;
+            while (write(remplissage.fd(), page.data(), 1) > 0)
+                continue;
+            if (enregistre_fichier(chemin, nouveau))
+                return 3;
+            if (lit(chemin) != octets_texte(ancien))
+                return 4;
+            if (lien_dur && lit(dossier / "lien.csv") != octets_texte(ancien))
+                return 5;
+            return contenu().size() == (lien_dur ? 3u : 2u) ? 0 : 6;
+        });
+        if (code == 77)
+            GTEST_SKIP() << "no file system of our own can be mounted here";
+        EXPECT_EQ(code, 0);
+    }
+}
+
+TEST_F(Documents, LeProvisoireDUnEnregistrementTueEstRetire)
+{
+    const fs::path chemin = dossier / "doc.hdyn";
+    ecrit(chemin, Octets(160, 0));
+    // Left by killed saves: digits padded to 16, or unpadded as before.
+    const std::set<std::string> abandonnes = {"doc.hdyn.~0123456789abcdef", "doc.hdyn.~1a2b"};
+    // Not this document's temporaries, or not temporaries at all.
+    const std::set<std::string> autres = {
+        "doc.hdyn.~0123456789abcdef0", "doc.hdyn.~ABCDEF01", "doc.hdyn.~", "doc.hdyn.~7", "doc.hdyn.~12g4",
+        "autre.hdyn.~0123456789abcdef", "xdoc.hdyn.~0123456789abcdef", "doc.hdyn~0123456789abcdef"};
+    for (const std::string& nom : abandonnes)
+        ecrit(dossier / nom, Octets(160, 1));
+    for (const std::string& nom : autres)
+        ecrit(dossier / nom, Octets(3, 2));
+    // A save still under way holds its temporary locked.
+    const std::string en_cours = "doc.hdyn.~fedcba9876543210";
+    ecrit(dossier / en_cours, Octets(160, 3));
+    const Descripteur tenu = ouvre(dossier / en_cours, O_RDONLY);
+    ASSERT_EQ(flock(tenu.fd(), LOCK_EX), 0);
+    // A link with a temporary's name is no file of ours.
+    fs::create_symlink("doc.hdyn", dossier / "doc.hdyn.~00000000000000ff");
+
+    const Octets nouveau = prepare_singulier();
+    ASSERT_TRUE(enregistre_document(chemin));
+    EXPECT_EQ(lit(chemin), nouveau);
+    std::set<std::string> attendu = autres;
+    attendu.insert({"doc.hdyn", en_cours, "doc.hdyn.~00000000000000ff"});
+    EXPECT_EQ(contenu(), attendu);
+}
+
+TEST_F(Documents, TueEnPleinEnregistrementLeDocumentResteEntier)
+{
+    // Saves of two documents in turn, killed at random moments: the file
+    // always holds one or the other, whole. In place (a second link) and
+    // by a temporary renamed over it.
+    const Octets a = prepare_singulier();
+    const Octets b = premier_lancement();
+    std::mt19937 alea(12345);
+    std::uniform_int_distribution<int> attente(0, 4000); // microseconds
+    for (const bool lien_dur : {true, false}) {
+        SCOPED_TRACE(lien_dur ? "sur place" : "par un provisoire");
+        const fs::path ici = dossier / (lien_dur ? "sur_place" : "provisoire");
+        fs::create_directory(ici);
+        const fs::path chemin = ici / "doc.hdyn";
+        ecrit(chemin, a);
+        std::set<std::string> noms{"doc.hdyn"};
+        if (lien_dur) {
+            fs::create_hard_link(chemin, ici / "lien.hdyn");
+            noms.insert("lien.hdyn");
+        }
+        for (int essai = 0; essai < 60; ++essai) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                alarm(5);
+                for (unsigned i = 0;; ++i)
+                    enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(i % 2 ? a.data() : b.data()),
+                                                                160));
+            }
+            ASSERT_GT(pid, 0);
+            usleep(static_cast<useconds_t>(attente(alea)));
+            kill(pid, SIGKILL);
+            int statut = 0;
+            ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+            const Octets lu = lit(chemin);
+            ASSERT_TRUE(lu == a || lu == b) << "essai " << essai << ": " << lu.size() << " octets";
+        }
+        // The next save takes away what the killed ones left.
+        ASSERT_TRUE(enregistre_document(chemin));
+        EXPECT_EQ(contenu(ici), noms);
     }
 }

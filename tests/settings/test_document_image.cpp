@@ -31,24 +31,24 @@ TEST(ImageDocument, ChaqueMembreASaPlace)
     o[52] = 0;
     // duree
     o[64] = 0;
-    pose_entier(o, 76, -3);
+    pose_entier(o, 76, 27);
     o[92] = 1;
     // increment
     pose_entier(o, 112, 6);
     pose_entier(o, 128, 9);
     // panneau
     o[136] = 0;
-    pose_entier(o, 140, 400);
-    pose_entier(o, 144, -1);
+    pose_entier(o, 140, 95);
+    pose_entier(o, 144, 75);
     pose_entier(o, 148, -33);
-    pose_entier(o, 152, 70000);
+    pose_entier(o, 152, 9999);
     pose_entier(o, 156, 5);
 
     const Octets image = octets_de(document_singulier());
     EXPECT_EQ(image, o);
     // Little-endian two's complement, spelt out once.
     EXPECT_EQ(Octets(image.begin(), image.begin() + 4), (Octets{0xFB, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(Octets(image.begin() + 152, image.begin() + 156), (Octets{0x70, 0x11, 0x01, 0x00}));
+    EXPECT_EQ(Octets(image.begin() + 152, image.begin() + 156), (Octets{0x0F, 0x27, 0x00, 0x00}));
 
     EXPECT_TRUE(memes_valeurs(lit_octets(o), document_singulier()));
 }
@@ -65,7 +65,7 @@ TEST(ImageDocument, UnFichierCourtNeRemplaceQueSaLongueur)
     EXPECT_EQ(cent.decalage, -5);
     EXPECT_TRUE(cent.heure_ete);
     EXPECT_EQ(cent.debut.reserve, -2);
-    EXPECT_EQ(cent.duree.jour, -3);
+    EXPECT_EQ(cent.duree.jour, 27);
     EXPECT_TRUE(cent.duree.affichage_legal);
     EXPECT_EQ(cent.increment.heure, 0);
     EXPECT_EQ(cent.increment.reserve, 0);

@@ -3,58 +3,154 @@
 #include "settings/document_pv.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <typeinfo>
 
 namespace {
 
+// What premier_refus gives: nothing (accepted), L"" (refused, no field
+// named) or a field's message. The ranges and messages are those of the
+// window's fields: hour 0-23, day 1 to the month's length, month 1-12,
+// year 0-99 for the start (in legal time); hour 0-24, day 0-28, month 0-12
+// for a duration; azimuth 0-360, dip 0-90, latitude -90 to 90, surface
+// 0-10000, longitude -180 to 180, time offset -12 to 12.
 struct CasValidite
 {
     const char* nom;
     std::function<void(Document_PV&)> change;
-    bool valide;
+    std::optional<std::wstring> refus;
 };
+
+const std::optional<std::wstring> ACCEPTE;
+const std::wstring SANS_CHAMP;
 
 } // namespace
 
-TEST(DocumentPV, EstValide)
+TEST_F(DocumentPropre, ChaqueValeurPasseLaRegleDeSonChamp)
 {
     const CasValidite cas[] = {
-        {"defaut", [](Document_PV&) {}, true},
-        {"premier lancement", [](Document_PV& d) { d.debut.saisit_annee(L"14"); }, true},
-        {"decalage 12", [](Document_PV& d) { d.decalage = 12; }, true},
-        {"decalage -12", [](Document_PV& d) { d.decalage = -12; }, true},
-        {"decalage 13", [](Document_PV& d) { d.decalage = 13; }, false},
-        {"decalage -13", [](Document_PV& d) { d.decalage = -13; }, false},
-        {"longitude 180", [](Document_PV& d) { d.longitude = 180; }, true},
-        {"longitude -180", [](Document_PV& d) { d.longitude = -180; }, true},
-        {"longitude -181", [](Document_PV& d) { d.longitude = -181; }, false},
-        {"longitude 181", [](Document_PV& d) { d.longitude = 181; }, false},
-        {"debut 24:60", [](Document_PV& d) { d.debut = Date_PV(60, 24, 31, 12, 99); }, true},
-        {"debut minute -1", [](Document_PV& d) { d.debut.minute = -1; }, false},
-        {"debut 30 fevrier", [](Document_PV& d) { d.debut = Date_PV(0, 0, 30, 2, 4); }, false},
-        {"debut mois 13", [](Document_PV& d) { d.debut.mois = 13; }, false},
-        {"debut annee 100", [](Document_PV& d) { d.debut.annee = 100; }, false},
-        {"duree 2 heures et 1 jour", [](Document_PV& d) { d.duree = Date_duree_PV(0, 2, 1, 0, 0); }, false},
-        {"duree -3 jours", [](Document_PV& d) { d.duree = Date_duree_PV(0, 0, -3, 0, 0); }, true},
-        {"duree minute et annee", [](Document_PV& d) { d.duree = Date_duree_PV(1, 0, 0, 0, 1); }, false},
-        {"increment 1 annee", [](Document_PV& d) { d.increment = Date_duree_PV(0, 0, 0, 0, 1); }, true},
-        {"increment 2 unites", [](Document_PV& d) { d.increment = Date_duree_PV(0, 1, 0, 1, 0); }, false},
-        // Neither the panel, nor the flags, nor reserve are looked at.
-        {"azimut 500", [](Document_PV& d) { d.panneau.azimut = 500; }, true},
-        {"nature 7", [](Document_PV& d) { d.panneau.nature = 7; }, true},
+        {"defaut", [](Document_PV&) {}, ACCEPTE},
+        {"premier lancement", [](Document_PV& d) { d.debut.saisit_annee(L"14"); }, ACCEPTE},
+        {"decalage 12", [](Document_PV& d) { d.decalage = 12; }, ACCEPTE},
+        // Away from the calendar's start, which 12 hours behind would be year -1.
+        {"decalage -12",
+         [](Document_PV& d) {
+             d.decalage = -12;
+             d.debut.annee = 14;
+         },
+         ACCEPTE},
+        {"decalage 13", [](Document_PV& d) { d.decalage = 13; }, L"Décalage non valide"},
+        {"decalage -13", [](Document_PV& d) { d.decalage = -13; }, L"Décalage non valide"},
+        {"longitude 180", [](Document_PV& d) { d.longitude = 180; }, ACCEPTE},
+        {"longitude -180", [](Document_PV& d) { d.longitude = -180; }, ACCEPTE},
+        {"longitude -181", [](Document_PV& d) { d.longitude = -181; }, L"Longitude non valide"},
+        {"longitude 181", [](Document_PV& d) { d.longitude = 181; }, L"Longitude non valide"},
+        // 24:60 GMT is 01:00 the next day, as the fields show it.
+        {"debut 24:60 le 30 decembre 98", [](Document_PV& d) { d.debut = Date_PV(60, 24, 30, 12, 98); }, ACCEPTE},
+        {"debut 24:60 le 31 decembre 99", [](Document_PV& d) { d.debut = Date_PV(60, 24, 31, 12, 99); },
+         L"Année non valide"},
+        {"debut minute -1", [](Document_PV& d) { d.debut.minute = -1; }, SANS_CHAMP},
+        {"debut 30 fevrier", [](Document_PV& d) { d.debut = Date_PV(0, 0, 30, 2, 4); }, L"Jour non valide"},
+        {"debut mois 13", [](Document_PV& d) { d.debut.mois = 13; }, L"Mois non valide"},
+        {"debut annee 100", [](Document_PV& d) { d.debut.annee = 100; }, L"Année non valide"},
+        // Valid in GMT, but shown in legal time as a year no field takes.
+        {"debut legal en annee -1",
+         [](Document_PV& d) {
+             d.decalage = -1;
+             d.debut = Date_PV(0, 0, 1, 1, 0);
+         },
+         L"Année non valide"},
+        {"debut legal en annee 100",
+         [](Document_PV& d) {
+             d.decalage = 2;
+             d.debut = Date_PV(0, 23, 31, 12, 99);
+         },
+         L"Année non valide"},
+        {"debut legal le 1er janvier 0",
+         [](Document_PV& d) {
+             d.decalage = -1;
+             d.debut = Date_PV(0, 1, 1, 1, 0);
+         },
+         ACCEPTE},
+        {"duree 24 heures", [](Document_PV& d) { d.duree = Date_duree_PV(0, 24, 0, 0, 0); }, ACCEPTE},
+        {"duree 25 heures", [](Document_PV& d) { d.duree = Date_duree_PV(0, 25, 0, 0, 0); }, L"Heure non valide"},
+        {"duree 2 heures et 1 jour", [](Document_PV& d) { d.duree = Date_duree_PV(0, 2, 1, 0, 0); }, SANS_CHAMP},
+        {"duree -3 jours", [](Document_PV& d) { d.duree = Date_duree_PV(0, 0, -3, 0, 0); }, L"Jour non valide"},
+        {"duree 29 jours", [](Document_PV& d) { d.duree = Date_duree_PV(0, 0, 29, 0, 0); }, L"Jour non valide"},
+        {"duree minute et annee", [](Document_PV& d) { d.duree = Date_duree_PV(1, 0, 0, 0, 1); }, SANS_CHAMP},
+        {"increment 1 annee", [](Document_PV& d) { d.increment = Date_duree_PV(0, 0, 0, 0, 1); }, ACCEPTE},
+        {"increment 12 mois", [](Document_PV& d) { d.increment = Date_duree_PV(0, 0, 0, 12, 0); }, ACCEPTE},
+        {"increment 13 mois", [](Document_PV& d) { d.increment = Date_duree_PV(0, 0, 0, 13, 0); }, L"Mois non valide"},
+        {"increment 2 unites", [](Document_PV& d) { d.increment = Date_duree_PV(0, 1, 0, 1, 0); }, SANS_CHAMP},
+        {"azimut 360, pendage 0, latitude -90, surface 10000",
+         [](Document_PV& d) {
+             d.panneau.azimut = 360;
+             d.panneau.pendage = 0;
+             d.panneau.latitude = -90;
+             d.panneau.surface = 10000;
+         },
+         ACCEPTE},
+        {"azimut 999", [](Document_PV& d) { d.panneau.azimut = 999; }, L"Azimut non valide"},
+        {"latitude -91", [](Document_PV& d) { d.panneau.latitude = -91; }, L"Latitude non valide"},
+        {"pendage 5000", [](Document_PV& d) { d.panneau.pendage = 5000; }, L"Pendage non valide"},
+        {"surface -20", [](Document_PV& d) { d.panneau.surface = -20; }, L"Surface non valide"},
+        // The first refused, in the order of the image, is the one named.
+        {"latitude et surface",
+         [](Document_PV& d) {
+             d.panneau.surface = -20;
+             d.panneau.latitude = -91;
+         },
+         L"Latitude non valide"},
+        {"decalage et azimut",
+         [](Document_PV& d) {
+             d.panneau.azimut = 999;
+             d.decalage = 13;
+         },
+         L"Décalage non valide"},
+        {"duree et increment",
+         [](Document_PV& d) {
+             d.increment.mois = 13;
+             d.duree.heure = 25;
+         },
+         L"Heure non valide"},
+        // The window shows an unknown kind of cells as none; neither the
+        // flags nor reserve are values of a field.
+        {"nature 7", [](Document_PV& d) { d.panneau.nature = 7; }, ACCEPTE},
         {"drapeaux et reserve",
          [](Document_PV& d) {
              d.debut.saisie_valide = d.debut.affichage_legal = false;
              d.panneau.saisie_valide = false;
              d.debut.reserve = -8;
          },
-         true},
+         ACCEPTE},
+        {"document singulier", [](Document_PV& d) { d = document_singulier(); }, ACCEPTE},
     };
     for (const CasValidite& c : cas) {
+        SCOPED_TRACE(c.nom);
         Document_PV d;
         c.change(d);
-        EXPECT_EQ(d.est_valide(), c.valide) << c.nom;
+        // The class-wide site values are the window's: the check leaves them be.
+        base_site_et_date::decalage = 3;
+        base_site_et_date::longitude = 4;
+        base_site_et_date::heure_ete = false;
+        EXPECT_EQ(d.premier_refus(), c.refus);
+        EXPECT_EQ(d.est_valide(), !c.refus);
+        EXPECT_EQ(base_site_et_date::decalage, 3);
+        EXPECT_EQ(base_site_et_date::longitude, 4);
+        EXPECT_FALSE(base_site_et_date::heure_ete);
     }
+}
+
+TEST_F(DocumentPropre, LeRefusDansLaLangueCourante)
+{
+    langue_courante = 1;
+    Document_PV d;
+    d.panneau.latitude = -91;
+    EXPECT_EQ(d.premier_refus(), std::optional<std::wstring>(L"Invalid latitude"));
+    d = Document_PV();
+    d.duree.heure = 25;
+    EXPECT_EQ(d.premier_refus(), std::optional<std::wstring>(L"Invalid hour"));
 }
 
 TEST(DocumentPV, CopieEtAffectationGardentValeursEtDrapeaux)

@@ -2,6 +2,7 @@
 #include "core/panneau_pv.h"
 #include "settings/dictionnaire.h"
 #include "settings/erreur_pv.h"
+#include "settings/modifications.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ struct Saisies : ::testing::Test
     {
         base_site_et_date::longitude = 0;
         base_site_et_date::decalage = 0;
+        base_site_et_date::heure_ete = false;
         langue_courante = 0;
     }
 };
@@ -133,4 +135,73 @@ TEST_F(Saisies, UneDureeNeGardeQuUneUnite)
     EXPECT_TRUE(d.duree_valide());
     vue.saisit_jour(L"0");
     EXPECT_TRUE(d.est_nulle());
+}
+
+namespace {
+
+void attend_gmt(const Date_PV& d, int heure, int jour, int mois, int annee)
+{
+    EXPECT_EQ(d.minute, 0);
+    EXPECT_EQ(d.heure, heure);
+    EXPECT_EQ(d.jour, jour);
+    EXPECT_EQ(d.mois, mois);
+    EXPECT_EQ(d.annee, annee);
+}
+
+const wchar_t* const heure_modifiee = L"Heure modifiée";
+
+} // namespace
+
+// The start's fields, typed one by one as in the window, give the start
+// typed. With summer time the change happens at 00:00 GMT on 27 March and
+// 27 October, so legal time is GMT + offset + 1 h strictly between them.
+TEST_F(Saisies, DebutTapeChampParChampPresDesChangements)
+{
+    base_site_et_date::heure_ete = true;
+    base_site_et_date::decalage = -5;
+    Date_PV debut(0, 16, 15, 6, 23); // 12:00 legal on 15 June
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_annee, L"24", L"Année modifiée"), L"Année modifiée");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"10", L"Mois modifié"), L"Mois modifié");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_jour, L"26", L"Jour modifié"), L"Jour modifié");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"20", heure_modifiee), heure_modifiee);
+    attend_gmt(debut, 1, 27, 10, 24); // winter already at 01:00 GMT: 01:00 - 5 h
+
+    base_site_et_date::decalage = 12;
+    debut = Date_PV(0, 21, 26, 10, 24); // 10:00 legal on 27 October
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), heure_modifiee);
+    attend_gmt(debut, 14, 26, 10, 24); // still summer: 03:00 - 13 h
+
+    // The hour repeated in autumn, 01:00 legal at offset 1, is its first instant.
+    base_site_et_date::decalage = 1;
+    debut = Date_PV(0, 4, 27, 10, 24); // 05:00 legal
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), heure_modifiee);
+    attend_gmt(debut, 23, 26, 10, 24);
+}
+
+TEST_F(Saisies, HeureSauteeAuPrintempsRefusee)
+{
+    base_site_et_date::heure_ete = true;
+    base_site_et_date::decalage = 1; // 02:00 legal on 27 March does not exist
+    Date_PV debut(0, 3, 27, 3, 24);  // 05:00 legal
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"2", heure_modifiee), L"Heure non valide");
+    attend_gmt(debut, 3, 27, 3, 24);
+    EXPECT_TRUE(debut.saisie_valide); // a number: the field shows the start again
+
+    // Reached through another field, the refusal is still the hour's.
+    langue_courante = 1;
+    debut = Date_PV(0, 0, 27, 4, 24); // 02:00 legal on 27 April
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"3", L"Mois modifié"), L"Invalid hour");
+    attend_gmt(debut, 0, 27, 4, 24);
+
+    // The hours on either side are taken.
+    debut = Date_PV(0, 3, 27, 3, 24);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), heure_modifiee);
+    attend_gmt(debut, 0, 27, 3, 24);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), heure_modifiee);
+    attend_gmt(debut, 1, 27, 3, 24);
+
+    // A refused text leaves the second instant of the repeated hour where it is.
+    debut = Date_PV(0, 0, 27, 10, 24); // 01:00 legal, the second time
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"24", heure_modifiee), L"Invalid hour");
+    attend_gmt(debut, 0, 27, 10, 24);
 }

@@ -60,7 +60,8 @@ inline bool memes_valeurs(const Document_PV& a, const Document_PV& b)
     return image_document(a) == image_document(b);
 }
 
-// Valid, with every member and flag away from its default.
+// Accepted from a file (every value within its field's rules, the start
+// in legal time too), with every member and flag away from its default.
 inline Document_PV document_singulier()
 {
     Document_PV d;
@@ -71,15 +72,15 @@ inline Document_PV document_singulier()
     d.debut.reserve = -2;
     d.debut.saisie_valide = false;
     d.debut.affichage_legal = false;
-    d.duree.jour = -3;
+    d.duree.jour = 27;
     d.duree.saisie_valide = false;
     d.duree.affichage_legal = true;
     d.increment.heure = 6;
     d.increment.reserve = 9;
-    d.panneau.azimut = 400;
-    d.panneau.pendage = -1;
+    d.panneau.azimut = 95;
+    d.panneau.pendage = 75;
     d.panneau.latitude = -33;
-    d.panneau.surface = 70000;
+    d.panneau.surface = 9999;
     d.panneau.nature = 5;
     d.panneau.saisie_valide = false;
     return d;
