@@ -21,7 +21,7 @@ struct Entete_tmy3
 {
     std::size_t indices[NOMBRE_COLONNES];
     std::string_view noms[NOMBRE_COLONNES]; // as the file writes them
-    std::size_t champs_minimum = 0;
+    std::size_t champs = 0;
     bool solaranywhere = false;
 };
 
@@ -38,8 +38,8 @@ Entete_tmy3 lit_noms(std::string_view ligne, const Lecteur_meteo& lecteur)
             lecteur.refuse(Regle_meteo::colonne_absente, {2, 0, {}}, NOMS_TMY3[c]);
         e.indices[c] = std::size_t(trouve - champs.begin());
         e.noms[c] = *trouve;
-        e.champs_minimum = std::max(e.champs_minimum, e.indices[c] + 1);
     }
+    e.champs = champs.size();
     e.solaranywhere = e.noms[DNI] == DNI_SOLARANYWHERE;
     return e;
 }
@@ -93,7 +93,10 @@ Fichier_meteo lit_tmy3(std::string_view texte, const Lecteur_meteo& lecteur)
         const std::size_t rang = fichier.heures.size();
         lecteur.verifie_place(rang, {n, 0, {}}, ligne);
         decoupe_champs(ligne, champs);
-        lecteur.verifie_champs(champs.size(), e.champs_minimum, n);
+        // A line of another width has its values under other names.
+        if (champs.size() != e.champs)
+            lecteur.refuse(Regle_meteo::nombre_de_champs, {n, 0, {}}, std::to_string(champs.size()),
+                           std::int64_t(e.champs));
         const auto ou = [&](Colonne_tmy3 c) { return Position_meteo{n, std::int64_t(e.indices[c] + 1), e.noms[c]}; };
         const auto champ = [&](Colonne_tmy3 c) { return champs[e.indices[c]]; };
 

@@ -11,7 +11,7 @@ enum class Regle_meteo : std::uint8_t
     format_inconnu,            // none of EPW, TMY3, PVGIS csv or json
     entete_absent,             // a header line missing or out of place
     champs_manquants,          // fewer fields than the line needs
-    nombre_de_champs,          // a PVGIS line whose field count is not its header's
+    nombre_de_champs,          // a PVGIS or TMY3 row whose field count is not its header's
     colonne_absente,           // a column (or json member) the reader needs
     trop_peu_de_lignes,        // fewer than 8760 hours
     trop_de_lignes,            // more than 8760 hours

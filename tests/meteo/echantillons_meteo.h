@@ -66,4 +66,26 @@ inline std::string remplace_premier(std::string t, const std::string& avant, con
     return t;
 }
 
+// Field k (1-based) of line n replaced by nouveau; the line's fields hold
+// no quoted comma.
+inline std::string remplace_champ(const std::string& t, std::size_t n, std::size_t k, const std::string& nouveau)
+{
+    std::string l = ligne(t, n);
+    std::size_t debut = 0;
+    for (std::size_t i = 1; i < k; ++i)
+        debut = l.find(',', debut) + 1;
+    l.replace(debut, std::min(l.find(',', debut), l.size()) - debut, nouveau);
+    return remplace_ligne(t, n, l);
+}
+
+// Line n cut after its first k fields.
+inline std::string garde_champs(const std::string& t, std::size_t n, std::size_t k)
+{
+    std::string l = ligne(t, n);
+    std::size_t fin = 0;
+    for (std::size_t i = 0; i < k; ++i)
+        fin = l.find(',', fin) + 1;
+    return remplace_ligne(t, n, l.substr(0, fin - 1));
+}
+
 } // namespace echantillons
