@@ -3,7 +3,6 @@
 #include "meteo/lecteurs_meteo.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 Fichier_meteo lit_fichier_meteo(std::string_view octets, const std::wstring& nom)
@@ -30,10 +29,16 @@ Fichier_meteo lit_fichier_meteo(const std::filesystem::path& chemin, const std::
 {
     std::error_code erreur;
     if (std::filesystem::is_regular_file(chemin, erreur)) {
+        const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
         std::ifstream f(chemin, std::ios::binary);
-        const std::string octets{std::istreambuf_iterator<char>(f), {}};
-        if (f && !f.bad())
-            return lit_fichier_meteo(std::string_view(octets), nom);
+        if (!erreur && f) {
+            std::string octets(taille, '\0');
+            f.read(octets.data(), std::streamsize(taille));
+            if (!f.bad()) {
+                octets.resize(std::size_t(f.gcount()));
+                return lit_fichier_meteo(std::string_view(octets), nom);
+            }
+        }
     }
     throw Refus_meteo{Regle_meteo::fichier_illisible, nom, 0, 0, {}, {}, 0};
 }
