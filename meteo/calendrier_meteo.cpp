@@ -2,6 +2,7 @@
 // and hour on the file's clock and take the year given; their Sun follows.
 
 #include "meteo/fichier_meteo.h"
+#include "meteo/texte_meteo.h"
 
 bool annee_bissextile(std::int32_t annee)
 {
@@ -18,17 +19,15 @@ std::int64_t jours_avant_annee(std::int64_t annee)
 }
 } // namespace
 
-double debut_annee_j2000(std::int32_t annee)
+double debut_annee_unix(std::int32_t annee)
 {
-    // J2000.0 is at noon on 1 January 2000.
-    const std::int64_t jours = jours_avant_annee(annee) - jours_avant_annee(2000);
-    return double(jours) * SECONDES_PAR_JOUR - SECONDES_PAR_JOUR / 2;
+    return double(jours_avant_annee(annee) - jours_avant_annee(1970)) * SECONDES_PAR_JOUR;
 }
 
 double instant_sur_annee(const Heure_meteo& heure, std::int32_t annee)
 {
     const bool apres_fevrier_bissextile = annee_bissextile(annee) && heure.mois >= 3;
-    return debut_annee_j2000(annee) + heure.secondes_utc + (apres_fevrier_bissextile ? SECONDES_PAR_JOUR : 0);
+    return debut_annee_unix(annee) + heure.secondes_utc + (apres_fevrier_bissextile ? SECONDES_PAR_JOUR : 0);
 }
 
 std::vector<Heure_posee> pose_sur_annee(const Fichier_meteo& fichier, std::int32_t annee)

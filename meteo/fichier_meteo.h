@@ -60,23 +60,16 @@ struct Fichier_meteo
     std::vector<Heure_meteo> heures; // exactly 8760
 };
 
-// Instants of a calendar year: seconds since J2000.0 (2000-01-01 12:00:00
-// UTC, Julian day 2451545.0), the epoch the Sun's algorithm counts from.
-constexpr double JOUR_JULIEN_J2000 = 2451545.0;
-constexpr double SECONDES_PAR_JOUR = 86400.0;
-
-inline double jour_julien(double secondes_j2000)
-{
-    return JOUR_JULIEN_J2000 + secondes_j2000 / SECONDES_PAR_JOUR;
-}
-
+// Instants of a calendar year: Unix seconds, since 1970-01-01 00:00 UTC
+// (leap seconds not counted); the Julian day is 2440587.5 + s / 86400,
+// what jour_julien_unix of the Sun's algorithm gives.
 bool annee_bissextile(std::int32_t annee);
-// 1 January 00:00 UTC of annee (Gregorian calendar), in seconds since J2000.0.
-double debut_annee_j2000(std::int32_t annee);
+// 1 January 00:00 UTC of annee (Gregorian calendar), in Unix seconds.
+double debut_annee_unix(std::int32_t annee);
 
 // The Sun instant of a row once the typical year is laid on annee: the row
 // takes year annee on the file's clock (a leap year puts the rows from
-// March one day later); seconds since J2000.0.
+// March one day later); Unix seconds.
 double instant_sur_annee(const Heure_meteo& heure, std::int32_t annee);
 
 // One hour of a calendar year on the file's clock, and the file row that
@@ -86,7 +79,7 @@ struct Heure_posee
     std::uint32_t rang = 0; // index in Fichier_meteo::heures
     std::int8_t mois = 1;   // the calendar date on the file's clock
     std::int8_t jour = 1;
-    double secondes_j2000 = 0; // the instant of this hour's Sun
+    double secondes_unix = 0; // the instant of this hour's Sun
 };
 
 // The typical year laid on annee: 8760 hours, or 8784 in a leap year. The

@@ -13,6 +13,7 @@
 #include <vector>
 
 constexpr std::size_t HEURES_PAR_AN = 8760;
+constexpr double SECONDES_PAR_JOUR = 86400;
 
 // Lines of a text: a leading UTF-8 BOM dropped, LF or CRLF ends, the last
 // line with or without its end.

@@ -21,6 +21,12 @@ namespace {
 
 constexpr double H = 3600, J = 86400;
 
+// Julian day of a Unix instant: 1970-01-01 00:00 UTC is Julian day 2440587.5.
+double jour_julien(double secondes_unix)
+{
+    return 2440587.5 + secondes_unix / 86400;
+}
+
 Fichier_meteo lit(const std::string& texte)
 {
     return lit_fichier_meteo(std::string_view(texte), L"meteo.dat"); // the name says nothing of the format
@@ -146,10 +152,17 @@ TEST(LectureMeteo, LAnneeTypePoseeSurUneAnneeCivile)
         EXPECT_NEAR(jour_julien(instant_sur_annee(i.f->heures[i.rang], 2023)), i.jour_julien_attendu, 1e-9)
             << i.rang;
 
+    // Unix time of 1 January 2000 and 2100 at 00:00 UTC: 946684800 and 4102444800.
+    EXPECT_EQ(debut_annee_unix(2000), 946684800.0);
+    EXPECT_EQ(debut_annee_unix(2100), 4102444800.0);
+    EXPECT_EQ(pose_sur_annee(pvgis, 2100).size(), 8760u); // 2100 and 1900 are not leap years, 2000 is
+    EXPECT_EQ(pose_sur_annee(pvgis, 1900).size(), 8760u);
+    EXPECT_EQ(pose_sur_annee(pvgis, 2000).size(), 8784u);
+
     const std::vector<Heure_posee> commune = pose_sur_annee(sand_point, 2023);
     ASSERT_EQ(commune.size(), 8760u);
     EXPECT_EQ(commune[8759].rang, 8759u);
-    EXPECT_NEAR(jour_julien(commune[8759].secondes_j2000), 2460310.5 + 8.5 / 24, 1e-9);
+    EXPECT_NEAR(jour_julien(commune[8759].secondes_unix), 2460310.5 + 8.5 / 24, 1e-9);
 
     // 2024: 29 February repeats 28 February's rows under its own Sun, and
     // the rows from March come one day later. 29 February 2024 is Julian
@@ -160,13 +173,13 @@ TEST(LectureMeteo, LAnneeTypePoseeSurUneAnneeCivile)
     EXPECT_EQ(midi_29.rang, 58u * 24 + 11);
     EXPECT_EQ(midi_29.mois, 2);
     EXPECT_EQ(midi_29.jour, 29);
-    EXPECT_NEAR(jour_julien(midi_29.secondes_j2000), 2460369.5 + 20.5 / 24, 1e-9);
+    EXPECT_NEAR(jour_julien(midi_29.secondes_unix), 2460369.5 + 20.5 / 24, 1e-9);
     const Heure_posee& mars = bissextile[60 * 24];
     EXPECT_EQ(mars.rang, 59u * 24);
     EXPECT_EQ(mars.mois, 3);
     EXPECT_EQ(mars.jour, 1);
-    EXPECT_NEAR(jour_julien(mars.secondes_j2000), 2460370.5 + 9.5 / 24, 1e-9);
-    EXPECT_NEAR(jour_julien(bissextile.back().secondes_j2000), 2460676.5 + 8.5 / 24, 1e-9); // 2025-01-01 08:30
+    EXPECT_NEAR(jour_julien(mars.secondes_unix), 2460370.5 + 9.5 / 24, 1e-9);
+    EXPECT_NEAR(jour_julien(bissextile.back().secondes_unix), 2460676.5 + 8.5 / 24, 1e-9); // 2025-01-01 08:30
 }
 
 TEST(LectureMeteo, SolarAnywhereEcritMinuitLeLendemain)
