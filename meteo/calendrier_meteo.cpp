@@ -40,7 +40,8 @@ std::vector<Heure_posee> pose_sur_annee(const Fichier_meteo& fichier, std::int32
         // After the last hour of 28 February, a 29 February made of its rows.
         if (bissextile && h.mois == 3 && h.jour == 1 && i >= 24 && fichier.heures[i - 1].mois == 2)
             for (std::size_t j = i - 24; j < i; ++j)
-                heures.push_back({std::uint32_t(j), 2, 29, instant_sur_annee(fichier.heures[j], annee) + SECONDES_PAR_JOUR});
+                heures.push_back({std::uint32_t(j), 2, 29,
+                                  instant_sur_annee(fichier.heures[j], annee) + SECONDES_PAR_JOUR});
         heures.push_back({std::uint32_t(i), h.mois, h.jour, instant_sur_annee(h, annee)});
     }
     return heures;

@@ -186,7 +186,8 @@ public:
         Fichier_meteo f;
         f.format = Format_meteo::pvgis_json;
         const Valeur_json& lieu = *racine.membre("inputs")->membre("location");
-        const auto lit = [&](std::string_view cle, double (Lecteur_meteo::*lecture)(std::string_view, const Position_meteo&) const) {
+        using Lecture_site = double (Lecteur_meteo::*)(std::string_view, const Position_meteo&) const;
+        const auto lit = [&](std::string_view cle, Lecture_site lecture) {
             const Champ_lu c = champ(lieu, cle);
             return (lecteur_.*lecture)(c.texte, c.ou);
         };

@@ -32,7 +32,8 @@ Textes_regle textes(Regle_meteo regle)
     case Regle_meteo::trop_de_lignes:
         return {L"plus de 8760 heures : « {v} »", L"more than 8760 hours: \"{v}\""};
     case Regle_meteo::heure_hors_suite:
-        return {L"« {v} » n'est pas l'heure qui suit la précédente", L"\"{v}\" is not the hour after the previous one"};
+        return {L"« {v} » n'est pas l'heure qui suit la précédente",
+                L"\"{v}\" is not the hour after the previous one"};
     case Regle_meteo::vingt_neuf_fevrier:
         return {L"« {v} » : un 29 février n'est pas admis", L"\"{v}\": a 29 February is not allowed"};
     case Regle_meteo::date_impossible:

@@ -58,15 +58,20 @@ std::vector<Cas_refus> cas_refus()
          debut + L"ligne 1 : ni EPW, ni TMY3, ni PVGIS csv ou json : « Lattitude (decimal degrees): 45 »"},
         {"TMY3 without its date column", Regle_meteo::format_inconnu,
          remplace_premier(tmy3, "Date (MM/DD/YYYY)", "Date (DD/MM/YYYY)"),
-         debut + L"ligne 1 : ni EPW, ni TMY3, ni PVGIS csv ou json : « 703165,\"SAND POINT\",AK,-9.0,55.317,-160.517,7 »"},
+         debut + L"ligne 1 : ni EPW, ni TMY3, ni PVGIS csv ou json : "
+                 L"« 703165,\"SAND POINT\",AK,-9.0,55.317,-160.517,7 »"},
         {"json without tmy_hourly", Regle_meteo::format_inconnu, remplace_premier(json, "tmy_hourly", "tmy_daily"),
-         debut + L"ligne 1, colonne 1 : ni EPW, ni TMY3, ni PVGIS csv ou json : « " + large(json.substr(0, 40)) + L" »"},
+         debut + L"ligne 1, colonne 1 : ni EPW, ni TMY3, ni PVGIS csv ou json : « " +
+             large(json.substr(0, 40)) + L" »"},
         {"json cut short", Regle_meteo::format_inconnu, json.substr(0, coupure_json),
-         debut + L"ligne 1, colonne " + std::to_wstring(coupure_json + 1) + L" : ni EPW, ni TMY3, ni PVGIS csv ou json : «  »"},
+         debut + L"ligne 1, colonne " + std::to_wstring(coupure_json + 1) +
+             L" : ni EPW, ni TMY3, ni PVGIS csv ou json : «  »"},
         {"EPW header out of place", Regle_meteo::entete_absent, remplace_ligne(epw, 3, "GROUND TEMPERATURES,0"),
-         debut + L"ligne 3, colonne 1 (TYPICAL/EXTREME PERIODS) : ligne d'en-tête absente ou déplacée : « GROUND TEMPERATURES,0 »"},
+         debut + L"ligne 3, colonne 1 (TYPICAL/EXTREME PERIODS) : "
+                 L"ligne d'en-tête absente ou déplacée : « GROUND TEMPERATURES,0 »"},
         {"PVGIS key line missing", Regle_meteo::entete_absent, supprime_ligne(csv, 2),
-         debut + L"ligne 2 (Longitude (decimal degrees)) : ligne d'en-tête absente ou déplacée : « Elevation (m): 250.0 »"},
+         debut + L"ligne 2 (Longitude (decimal degrees)) : "
+                 L"ligne d'en-tête absente ou déplacée : « Elevation (m): 250.0 »"},
         {"LOCATION of 9 fields", Regle_meteo::champs_manquants, garde_champs(epw, 1, 9),
          debut + L"ligne 1 : 9 champs, il en faut au moins 10"},
         {"EPW row of 21 fields", Regle_meteo::champs_manquants, garde_champs(epw, 9, 21),
@@ -119,10 +124,13 @@ std::vector<Cas_refus> cas_refus()
          debut + L"ligne 1 (Latitude (decimal degrees)) : latitude « 90.5 » hors de [-90, 90]"},
         {"longitude", Regle_meteo::longitude_hors_bornes, remplace_champ(epw, 1, 8, "-180.517"),
          debut + L"ligne 1, colonne 8 (longitude) : longitude « -180.517 » hors de [-180, 180]"},
-        {"time zone", Regle_meteo::fuseau_hors_bornes, remplace_ligne(tmy3, 1, "703165,\"SAND, POINT\",AK,-13.0,55.317,-160.517,7"),
+        {"time zone", Regle_meteo::fuseau_hors_bornes,
+         remplace_ligne(tmy3, 1, "703165,\"SAND, POINT\",AK,-13.0,55.317,-160.517,7"),
          debut + L"ligne 1, colonne 4 (TZ) : fuseau horaire « -13.0 » hors de [-12, 14] h"},
-        {"elevation", Regle_meteo::altitude_hors_bornes, remplace_premier(json, "\"elevation\": 250.0", "\"elevation\": 1e4"),
-         debut + L"ligne 1, colonne " + colonne_json("250.0", "\"elevation\"") + L" (elevation) : altitude « 1e4 » hors de [-1000, 9999.9] m"},
+        {"elevation", Regle_meteo::altitude_hors_bornes,
+         remplace_premier(json, "\"elevation\": 250.0", "\"elevation\": 1e4"),
+         debut + L"ligne 1, colonne " + colonne_json("250.0", "\"elevation\"") +
+             L" (elevation) : altitude « 1e4 » hors de [-1000, 9999.9] m"},
     };
 }
 
@@ -147,7 +155,8 @@ TEST(RefusMeteo, LesMessagesEnAnglais)
 {
     Refus_meteo refus;
     ASSERT_TRUE(refuse(remplace_champ(texte(PVGIS_CSV), 19, 4, "abc"), L"pvgis.csv", refus));
-    EXPECT_EQ(message_refus(refus, 1), L"Weather file refused: pvgis.csv, line 19, column 4 (G(h)): invalid value \"abc\"");
+    EXPECT_EQ(message_refus(refus, 1),
+              L"Weather file refused: pvgis.csv, line 19, column 4 (G(h)): invalid value \"abc\"");
     ASSERT_TRUE(refuse(supprime_ligne(texte(EPW), 8768), L"x.epw", refus));
     EXPECT_EQ(message_refus(refus, 1), L"Weather file refused: x.epw, line 8768: 8759 hours, 8760 needed");
     // Bytes of another encoding come out as Latin-1.
