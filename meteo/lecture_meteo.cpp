@@ -2,8 +2,10 @@
 
 #include "meteo/lecteurs_meteo.h"
 
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Fichier_meteo lit_fichier_meteo(std::string_view octets, const std::wstring& nom)
 {
@@ -25,20 +27,54 @@ Fichier_meteo lit_fichier_meteo(std::string_view octets, const std::wstring& nom
     lecteur.refuse(Regle_meteo::format_inconnu, {1, 0, {}}, premiere);
 }
 
-Fichier_meteo lit_fichier_meteo(const std::filesystem::path& chemin, const std::wstring& nom)
+namespace {
+
+// The bytes of a regular file, mapped rather than copied: a weather file is
+// a few megabytes read once. Open without blocking, so that a pipe or a
+// device given for a file is refused rather than waited on.
+class Projection_fichier
 {
-    std::error_code erreur;
-    if (std::filesystem::is_regular_file(chemin, erreur)) {
-        const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
-        std::ifstream f(chemin, std::ios::binary);
-        if (!erreur && f) {
-            std::string octets(taille, '\0');
-            f.read(octets.data(), std::streamsize(taille));
-            if (!f.bad()) {
-                octets.resize(std::size_t(f.gcount()));
-                return lit_fichier_meteo(std::string_view(octets), nom);
+public:
+    explicit Projection_fichier(const std::filesystem::path& chemin)
+    {
+        const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat etat;
+        if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+            taille_ = std::size_t(etat.st_size);
+            lisible_ = true;
+            if (taille_ > 0) {
+                void* p = ::mmap(nullptr, taille_, PROT_READ, MAP_PRIVATE, fd, 0);
+                adresse_ = p == MAP_FAILED ? nullptr : p;
+                lisible_ = adresse_ != nullptr;
             }
         }
+        ::close(fd);
     }
-    throw Refus_meteo{Regle_meteo::fichier_illisible, nom, 0, 0, {}, {}, 0};
+    ~Projection_fichier()
+    {
+        if (adresse_)
+            ::munmap(adresse_, taille_);
+    }
+    Projection_fichier(const Projection_fichier&) = delete;
+    Projection_fichier& operator=(const Projection_fichier&) = delete;
+
+    bool lisible() const { return lisible_; }
+    std::string_view octets() const { return {static_cast<const char*>(adresse_), adresse_ ? taille_ : 0}; }
+
+private:
+    void* adresse_ = nullptr;
+    std::size_t taille_ = 0;
+    bool lisible_ = false;
+};
+
+} // namespace
+
+Fichier_meteo lit_fichier_meteo(const std::filesystem::path& chemin, const std::wstring& nom)
+{
+    const Projection_fichier fichier(chemin);
+    if (!fichier.lisible())
+        throw Refus_meteo{Regle_meteo::fichier_illisible, nom, 0, 0, {}, {}, 0};
+    return lit_fichier_meteo(fichier.octets(), nom);
 }

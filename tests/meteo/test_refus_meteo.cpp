@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -167,6 +170,10 @@ TEST(RefusMeteo, LesMessagesEnAnglais)
 
 TEST(RefusMeteo, UnFichierIllisible)
 {
+    // A pipe nobody writes to is refused at once, not waited on.
+    const std::filesystem::path tube =
+        std::filesystem::temp_directory_path() / ("simpv-meteo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     const struct
     {
         std::filesystem::path chemin;
@@ -174,6 +181,7 @@ TEST(RefusMeteo, UnFichierIllisible)
     } cas[] = {
         {std::filesystem::temp_directory_path(), L"Fichier météo refusé : d : le fichier ne peut pas être lu"},
         {"/nonexistent/meteo.epw", L"Fichier météo refusé : d : le fichier ne peut pas être lu"},
+        {tube, L"Fichier météo refusé : d : le fichier ne peut pas être lu"},
     };
     for (const auto& c : cas) {
         try {
@@ -184,6 +192,7 @@ TEST(RefusMeteo, UnFichierIllisible)
             EXPECT_EQ(message_refus(r, 0), c.message);
         }
     }
+    std::filesystem::remove(tube);
     const Fichier_meteo f = lit_fichier_meteo(std::filesystem::path(SIMPV_ECHANTILLONS) / EPW, L"d");
     EXPECT_EQ(f.heures.size(), 8760u);
 }
