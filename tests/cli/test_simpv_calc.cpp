@@ -895,7 +895,13 @@ TEST_F(SimpvCalc, BarreEffaceeParCtrlC)
             interrompu = true;
         }
     };
-    const Resultat_commande r = lance(l);
+    // On a busy machine the bar may be read only once the search is over,
+    // too late to interrupt it: then the run is made again.
+    Resultat_commande r;
+    for (int essai = 0; essai < 5 && (essai == 0 || r.statut == 0); ++essai) {
+        interrompu = false;
+        r = lance(l);
+    }
     ASSERT_TRUE(interrompu) << r.erreurs;
     // Ended by the signal, as without the bar, with nothing of the bar left.
     EXPECT_EQ(r.statut, 128 + SIGINT);
