@@ -199,8 +199,7 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
             ->check(forme("0, 1, 2 ou le nom d'une nature de cellules", "0, 1, 2 or the name of a kind of cells",
                           [](const std::string& v) { return lit_nature(v).has_value(); }));
         texte("--debut", &Arguments::debut, FORME_DEBUT,
-              "Start of the period in legal time: year 0 to 99 or 2000 to 2099; seconds, if given, are 00. "
-              "In the hour the autumn change repeats, the first one")
+              "Start of the period in legal time: year 0 to 99 or 2000 to 2099; seconds, if given, are 00")
             ->check(forme(FORME_DEBUT, FORME_DEBUT, [](const std::string& v) { return decoupe_debut(v).has_value(); }));
         texte("--duree", &Arguments::duree, "LENGTH", "Length of the period: 6h, 3j or 3d, 12m")
             ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
