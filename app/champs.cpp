@@ -103,6 +103,13 @@ void MainFrame::ecoute_sorties_de_champs()
         t.champ->Bind(wxEVT_KILL_FOCUS, &MainFrame::quitte_champ, this);
 }
 
+void MainFrame::cesse_d_ecouter_les_champs()
+{
+    // The fields lose the focus once more as the window goes.
+    for (const Texte_champ& t : textes_champs())
+        t.champ->Unbind(wxEVT_KILL_FOCUS, &MainFrame::quitte_champ, this);
+}
+
 void MainFrame::quitte_champ(wxFocusEvent& evenement)
 {
     // The toolkit moves the focus on its own.

@@ -71,6 +71,7 @@ MainFrame::MainFrame()
 
 MainFrame::~MainFrame()
 {
+    cesse_d_ecouter_les_champs();
     delete aide;
     delete donnees_impression;
 }

@@ -161,6 +161,7 @@ private:
     void signale(const std::wstring& message, wxTextCtrl* champ = nullptr);
     void signale_saisie(wxTextCtrl* champ, const std::wstring& message, const std::wstring& succes);
     void ecoute_sorties_de_champs();
+    void cesse_d_ecouter_les_champs();
     // A failure after a command: the results stay, the message is added.
     void ajoute_message(const std::wstring& message);
     bool remplacement_accepte();
