@@ -654,7 +654,8 @@ TEST_F(SimpvCalc, DocumentAbsentOuRefuse)
         // A pipe nobody writes to: refused at once, never waited on.
         {chemin("tube.hdyn"), "c'est un tube (FIFO), pas un document", "a pipe (FIFO), not a document"},
         {"/dev/null", "ce n'est pas un fichier ordinaire, pas un document", "not a regular file, not a document"},
-        {chemin("mauvais.hdyn"), "Mauvais format de fichier ou données corrompues", "Bad format or corrupted file"},
+        {chemin("mauvais.hdyn"), "Mauvais format de fichier ou données corrompues: Décalage non valide",
+         "Bad format or corrupted file: Invalid hour gap"},
     };
     for (const auto& c : cas)
         attend_refus(c, sortie(""));
