@@ -219,7 +219,7 @@ TEST_F(Documents, OuvrirSelonLeFichier)
         std::int32_t azimut;
     } cas[] = {
         {prefixe / "absent.hdyn", L"Fichier absent", 180},
-        {vide, L"vide.hdyn", 180},
+        {vide, L"Mauvais format de fichier ou données corrompues", 180},
         {mauvais, L"Mauvais format de fichier ou données corrompues", 180},
         {long_chemin, L"long.hdyn", 77},
     };
