@@ -1,0 +1,124 @@
+#include "meteo/chaine.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double DEGRE = 3.141592653589793 / 180;
+
+void ajoute(Energies_meteo& e, const Sortie_heure& s)
+{
+    e.poa_wh_m2 += s.poa;
+    e.dc_wh += s.dc;
+    e.ac_wh += s.ac;
+}
+
+} // namespace
+
+Heure_preparee prepare_heure(const Heure_entree& heure, const Options_meteo& options)
+{
+    Heure_preparee h;
+    const double z = heure.zenith * DEGRE;
+    const double a = heure.azimut_soleil * DEGRE;
+    h.soleil = {std::sin(z) * std::cos(a), std::sin(z) * std::sin(a), std::cos(z)};
+    h.ghi = heure.ghi;
+    h.dni = heure.dni;
+    h.ciel = ciel_diffus(options.transposition, heure.dni, heure.dhi, heure.zenith,
+                         irradiance_extraterrestre(heure.jour_annee));
+    h.temperature_air = heure.temperature_air;
+    h.echauffement = echauffement_sapm(options.montage, heure.vent);
+    return h;
+}
+
+bool heure_sombre(const Heure_preparee& h)
+{
+    const Ciel_diffus& c = h.ciel;
+    return c.indefini || (h.ghi == 0 && h.dni <= 0 && c.isotrope == 0 && c.circumsolaire == 0 && c.horizon == 0);
+}
+
+Orientation_plan oriente_plan(double azimut, double pendage)
+{
+    const double a = azimut * DEGRE;
+    const double t = pendage * DEGRE;
+    Orientation_plan p;
+    p.normale = {std::sin(t) * std::cos(a), std::sin(t) * std::sin(a), std::cos(t)};
+    p.vue_ciel = (1 + std::cos(t)) / 2;
+    p.vue_sol = (1 - std::cos(t)) / 2;
+    p.sin_pendage = std::sin(t);
+    return p;
+}
+
+double coefficient_temperature(int nature)
+{
+    switch (nature) {
+    case 0:
+        return -0.0040;
+    case 1:
+        return -0.0035;
+    default:
+        return -0.0025;
+    }
+}
+
+Panneau_meteo panneau_meteo(const Panneau_PV& panneau)
+{
+    return {panneau.donne_surface() * panneau.rendement() * 1000, coefficient_temperature(panneau.donne_nature())};
+}
+
+Installation_meteo installe(const Orientation_plan& plan, const Panneau_meteo& panneau, const Options_meteo& options)
+{
+    Installation_meteo m;
+    m.plan = plan;
+    m.part_sol = options.albedo * plan.vue_sol;
+    m.puissance_nominale_w = panneau.puissance_nominale_w;
+    m.coefficient_temperature = panneau.coefficient_temperature;
+    m.iam = options.iam;
+    m.reste_apres_pertes = 1 - options.pertes_pct / 100;
+    m.onduleur.limite_dc_w = options.limite_dc_onduleur_w.value_or(panneau.puissance_nominale_w);
+    m.onduleur.rendement_nominal = options.rendement_onduleur_pct / 100;
+    return m;
+}
+
+Sortie_heure calcule_heure(const Heure_preparee& heure, const Installation_meteo& installation)
+{
+    Sortie_heure s = puissances_heure(heure, installation);
+    s.incidence = std::acos(s.cos_incidence) / DEGRE;
+    return s;
+}
+
+Sortie_heure calcule_heure(const Heure_preparee& heure, const Orientation_plan& plan, const Panneau_meteo& panneau,
+                           const Options_meteo& options)
+{
+    return calcule_heure(heure, installe(plan, panneau, options));
+}
+
+Energies_meteo somme_heures(const Heure_preparee* debut, const Heure_preparee* fin, const Installation_meteo& m)
+{
+    Energies_meteo e;
+    for (const Heure_preparee* h = debut; h != fin; ++h)
+        ajoute(e, puissances_heure(*h, m));
+    return e;
+}
+
+double energie_ac_wh(const Heure_preparee* debut, const Heure_preparee* fin, const Installation_meteo& m)
+{
+    double e = 0;
+    for (const Heure_preparee* h = debut; h != fin; ++h)
+        e += puissances_heure(*h, m).ac;
+    return e;
+}
+
+std::array<Energies_meteo, 12> sommes_mensuelles(const std::vector<Heure_preparee>& heures,
+                                                 const std::vector<int>& mois, const Installation_meteo& m)
+{
+    if (mois.size() != heures.size())
+        throw std::invalid_argument("sommes_mensuelles: one month per hour");
+    std::array<Energies_meteo, 12> sommes{};
+    for (std::size_t i = 0; i < heures.size(); ++i) {
+        if (mois[i] < 1 || mois[i] > 12)
+            throw std::invalid_argument("sommes_mensuelles: month out of 1..12");
+        ajoute(sommes[std::size_t(mois[i] - 1)], puissances_heure(heures[i], m));
+    }
+    return sommes;
+}
