@@ -9,30 +9,41 @@ namespace detail_iam {
 constexpr double n = 1.526;       // index of the cover glass
 constexpr double kl = 4 * 0.002;  // extinction (/m) times thickness (m)
 constexpr double r0 = ((1 - n) / (1 + n)) * ((1 - n) / (1 + n));
-// The transmission at normal incidence, the modifier's unit.
-inline const double tau0 = (1 - r0) * std::exp(-kl);
+// Half the inverse of the transmission at normal incidence, the modifier's unit.
+inline const double demi_sur_tau0 = 0.5 / ((1 - r0) * std::exp(-kl));
+
+// exp(x) for the glass's absorption, x between -kl/0.75 and -kl: the
+// series to x⁶ is exact to the last bit there, and far cheaper than exp.
+constexpr double exp_absorption(double x)
+{
+    return 1 + x * (1 + x * (1.0 / 2) * (1 + x * (1.0 / 3) * (1 + x * (1.0 / 4) * (1 + x * (1.0 / 5) * (1 + x * (1.0 / 6))))));
+}
 } // namespace detail_iam
 
 // The fraction of the beam that the cover glass lets through, relative to
-// normal incidence (Fresnel reflection and absorption; glass of index 1.526,
-// extinction 4 /m, 2 mm thick). 0 at grazing incidence and behind the plane.
+// normal incidence (Fresnel reflection of both polarisations, absorption
+// along the refracted path; glass of index 1.526, extinction 4 /m, 2 mm
+// thick). At grazing incidence rs = -1 and rp = 1: 0, as behind the plane.
+// Run for every hour and plane of a search: one division, one root.
 inline double modificateur_incidence(double cos_incidence)
 {
     using namespace detail_iam;
     const double c1 = cos_incidence > 0 ? cos_incidence : 0;
-    if (c1 == 0)
-        return 0;
-    const double s2 = std::sqrt(1 - c1 * c1) / n;
-    const double c2 = std::sqrt(1 - s2 * s2);
-    const double rs = (c1 - n * c2) / (c1 + n * c2);
-    const double rp = (c2 - n * c1) / (c2 + n * c1);
-    return ((1 - rs * rs) + (1 - rp * rp)) * std::exp(-kl / c2) / 2 / tau0;
+    const double c2 = std::sqrt(1 - (1 - c1 * c1) * (1 / (n * n))); // refracted ray, by Snell's law
+    const double s_haut = c1 - n * c2, s_bas = c1 + n * c2;        // rs = s_haut / s_bas
+    const double p_haut = c2 - n * c1, p_bas = c2 + n * c1;        // rp = p_haut / p_bas
+    const double inverse = 1 / (s_bas * p_bas * c2);
+    const double rs = s_haut * p_bas * c2 * inverse;
+    const double rp = p_haut * s_bas * c2 * inverse;
+    const double sur_c2 = s_bas * p_bas * inverse;
+    return ((1 - rs * rs) + (1 - rp * rp)) * exp_absorption(-kl * sur_c2) * demi_sur_tau0;
 }
 
 // PVWatts DC (W): rated power pdc0 at 1000 W/m² and 25 °C, gamma per °C.
+// (pdc0 / 1000 and 1 / limite below stay the same over a loop of hours.)
 inline double puissance_dc(double eclairement_effectif, double temperature_cellule, double pdc0, double gamma)
 {
-    return eclairement_effectif / 1000 * pdc0 * (1 + gamma * (temperature_cellule - 25));
+    return eclairement_effectif * (pdc0 / 1000) * (1 + gamma * (temperature_cellule - 25));
 }
 
 // PVWatts' default losses (%): soiling 2, shading 3, snow 0, mismatch 2,
@@ -46,14 +57,17 @@ struct Onduleur
     double rendement_nominal; // 0..1
 };
 
-// PVWatts inverter (W AC from W DC): its efficiency falls at low load, its
-// output stops at rendement_nominal · limite_dc_w.
+// PVWatts inverter (W AC from W DC): its efficiency
+//   η = rendement_nominal / 0.9637 · (-0.0162 ζ - 0.0059 / ζ + 0.9858), ζ = pdc / limite_dc_w,
+// falls at low load (below 0 under ζ ≈ 0.006: no output), and its output
+// stops at rendement_nominal · limite_dc_w. η · pdc is written without
+// dividing by ζ: no division, and 0 DC gives 0 rather than 0 / 0.
 inline double puissance_ac(double pdc, const Onduleur& onduleur)
 {
-    if (!(pdc > 0))
-        return 0;
-    const double zeta = pdc / onduleur.limite_dc_w;
-    const double eta = onduleur.rendement_nominal / 0.9637 * (-0.0162 * zeta - 0.0059 / zeta + 0.9858);
-    const double pac = std::fmin(eta * pdc, onduleur.rendement_nominal * onduleur.limite_dc_w);
+    const double limite = onduleur.limite_dc_w;
+    const double brut = onduleur.rendement_nominal / 0.9637
+                        * (-0.0162 * pdc * pdc * (1 / limite) - 0.0059 * limite + 0.9858 * pdc);
+    const double plafond = onduleur.rendement_nominal * limite;
+    const double pac = brut < plafond ? brut : plafond;
     return pac > 0 ? pac : 0;
 }
