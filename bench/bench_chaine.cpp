@@ -105,3 +105,18 @@ static void BM_chaine_par_orientation(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(heures.size()));
 }
 BENCHMARK(BM_chaine_par_orientation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same lit hours by columns, as the search over planes runs them.
+static void BM_chaine_par_orientation_colonnes(benchmark::State& state)
+{
+    const Heures_eclairees heures = heures_eclairees(prepare(annee_synthetique(), OPTIONS));
+    std::int32_t n = 0;
+    for (auto _ : state) {
+        const Installation_meteo plan = installe(oriente_plan(n % 360, n % 91), PANNEAU, OPTIONS);
+        benchmark::DoNotOptimize(energie_ac_wh(heures, plan));
+        ++n;
+    }
+    state.counters["heures"] = double(heures.size());
+    state.SetItemsProcessed(state.iterations() * std::int64_t(heures.size()));
+}
+BENCHMARK(BM_chaine_par_orientation_colonnes)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "meteo/chaine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -107,6 +108,59 @@ double energie_ac_wh(const Heure_preparee* debut, const Heure_preparee* fin, con
     for (const Heure_preparee* h = debut; h != fin; ++h)
         e += puissances_heure(*h, m).ac;
     return e;
+}
+
+Heures_eclairees heures_eclairees(const std::vector<Heure_preparee>& heures)
+{
+    Heures_eclairees e;
+    for (const Heure_preparee& h : heures) {
+        if (heure_sombre(h))
+            continue;
+        e.soleil_x.push_back(h.soleil[0]);
+        e.soleil_y.push_back(h.soleil[1]);
+        e.soleil_z.push_back(h.soleil[2]);
+        e.ghi.push_back(h.ghi);
+        e.dni.push_back(h.dni);
+        e.ciel_isotrope.push_back(h.ciel.isotrope);
+        e.ciel_circumsolaire.push_back(h.ciel.circumsolaire);
+        e.ciel_horizon.push_back(h.ciel.horizon);
+        e.temperature_air.push_back(h.temperature_air);
+        e.echauffement.push_back(h.echauffement);
+    }
+    return e;
+}
+
+// A block of hours step by step, each step over the whole block (the
+// hours of a step are independent: the processor, and the compiler, run
+// several at once), then added in their order.
+// Built twice, for processors with 256-bit vectors and for the others; no
+// fused multiply-add in either: the same bits everywhere.
+__attribute__((target_clones("avx2", "default"))) double energie_ac_wh(const Heures_eclairees& e,
+                                                                        const Installation_meteo& m)
+{
+    constexpr std::size_t bloc = 256;
+    double c[bloc], iam[bloc], ac[bloc];
+    double total = 0;
+    for (std::size_t debut = 0; debut < e.size(); debut += bloc) {
+        const std::size_t taille = std::min(bloc, e.size() - debut);
+        for (std::size_t j = 0, i = debut; j < taille; ++j, ++i)
+            c[j] = cos_incidence(m.plan, e.soleil_x[i], e.soleil_y[i], e.soleil_z[i]);
+        if (m.iam)
+            for (std::size_t j = 0; j < taille; ++j)
+                iam[j] = modificateur_incidence(c[j]);
+        else
+            std::fill(iam, iam + taille, 1.0);
+        for (std::size_t j = 0, i = debut; j < taille; ++j, ++i) {
+            const Lumiere_plan l = lumiere_plan(c[j], e.dni[i], e.ghi[i], e.ciel_isotrope[i],
+                                                e.ciel_circumsolaire[i], e.ciel_horizon[i], m);
+            Sortie_heure s;
+            puissances_plan(l, iam[j], e.temperature_air[i], e.echauffement[i], m, s);
+            ac[j] = s.ac;
+        }
+        for (std::size_t j = 0; j < taille; ++j)
+            total += ac[j];
+    }
+    return total;
 }
 
 std::array<Energies_meteo, 12> sommes_mensuelles(const std::vector<Heure_preparee>& heures,

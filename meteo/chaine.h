@@ -106,30 +106,64 @@ struct Sortie_heure
     double ac = 0;                   // W out of the inverter
 };
 
-// Everything but the incidence angle, which only the tables need.
-inline Sortie_heure puissances_heure(const Heure_preparee& h, const Installation_meteo& m)
+// The steps of one hour on one plane. Each is a home of its rule: the
+// hour by hour chain and the search's loop by columns both run them.
+inline double cos_incidence(const Orientation_plan& plan, double sx, double sy, double sz)
 {
-    Sortie_heure s;
-    const auto& n = m.plan.normale;
-    const double c = n[0] * h.soleil[0] + n[1] * h.soleil[1] + n[2] * h.soleil[2];
-    s.cos_incidence = c < -1 ? -1 : (c > 1 ? 1 : c);
-    s.temperature_cellule = h.temperature_air;
-    if (h.ciel.indefini)
-        return s;
-    const double devant = s.cos_incidence > 0 ? s.cos_incidence : 0;
-    const double direct = h.dni * s.cos_incidence;
-    s.poa_direct = direct > 0 ? direct : 0;
-    s.poa_ciel = diffus_plan(h.ciel, m.plan.vue_ciel, devant, m.plan.sin_pendage);
-    s.poa_sol = h.ghi * m.part_sol;
-    s.poa = s.poa_direct + s.poa_ciel + s.poa_sol;
-    if (m.iam)
-        s.iam = modificateur_incidence(s.cos_incidence);
-    s.eclairement_effectif = s.poa_direct * s.iam + s.poa_ciel + s.poa_sol;
-    s.temperature_cellule = temperature_cellule(s.poa, h.temperature_air, h.echauffement);
+    const auto& n = plan.normale;
+    const double c = n[0] * sx + n[1] * sy + n[2] * sz;
+    return c < -1 ? -1 : (c > 1 ? 1 : c);
+}
+
+struct Lumiere_plan
+{
+    double direct, ciel, sol, poa; // W/m²
+};
+// ciel_*: the hour's Ciel_diffus, given one by one so that a loop by
+// columns stays a loop of plain numbers.
+inline Lumiere_plan lumiere_plan(double cos_incidence, double dni, double ghi, double ciel_isotrope,
+                                 double ciel_circumsolaire, double ciel_horizon, const Installation_meteo& m)
+{
+    Lumiere_plan l;
+    const double devant = cos_incidence > 0 ? cos_incidence : 0;
+    const double direct = dni * cos_incidence;
+    l.direct = direct > 0 ? direct : 0;
+    l.ciel = diffus_plan(ciel_isotrope, ciel_circumsolaire, ciel_horizon, m.plan.vue_ciel, devant,
+                         m.plan.sin_pendage);
+    l.sol = ghi * m.part_sol;
+    l.poa = l.direct + l.ciel + l.sol;
+    return l;
+}
+
+// iam: the glass's modifier, 1 when the option is off.
+inline void puissances_plan(const Lumiere_plan& l, double iam, double temperature_air, double echauffement,
+                            const Installation_meteo& m, Sortie_heure& s)
+{
+    s.iam = iam;
+    s.eclairement_effectif = l.direct * s.iam + l.ciel + l.sol;
+    s.temperature_cellule = temperature_cellule(l.poa, temperature_air, echauffement);
     s.dc = puissance_dc(s.eclairement_effectif, s.temperature_cellule, m.puissance_nominale_w,
                         m.coefficient_temperature);
     s.dc_net = s.dc * m.reste_apres_pertes;
     s.ac = puissance_ac(s.dc_net, m.onduleur);
+}
+
+// Everything but the incidence angle, which only the tables need.
+inline Sortie_heure puissances_heure(const Heure_preparee& h, const Installation_meteo& m)
+{
+    Sortie_heure s;
+    s.cos_incidence = cos_incidence(m.plan, h.soleil[0], h.soleil[1], h.soleil[2]);
+    s.temperature_cellule = h.temperature_air;
+    if (h.ciel.indefini)
+        return s;
+    const Lumiere_plan l = lumiere_plan(s.cos_incidence, h.dni, h.ghi, h.ciel.isotrope, h.ciel.circumsolaire,
+                                        h.ciel.horizon, m);
+    s.poa_direct = l.direct;
+    s.poa_ciel = l.ciel;
+    s.poa_sol = l.sol;
+    s.poa = l.poa;
+    puissances_plan(l, m.iam ? modificateur_incidence(s.cos_incidence) : 1, h.temperature_air, h.echauffement, m,
+                    s);
     return s;
 }
 
@@ -146,6 +180,21 @@ struct Energies_meteo
 };
 Energies_meteo somme_heures(const Heure_preparee* debut, const Heure_preparee* fin, const Installation_meteo& m);
 double energie_ac_wh(const Heure_preparee* debut, const Heure_preparee* fin, const Installation_meteo& m);
+
+// The hours that give light, column by column, for the search over planes:
+// the AC energy of a plane is the same to the last bit as over the whole
+// year (a dark hour adds 0), and the columns let the compiler run several
+// hours at once.
+struct Heures_eclairees
+{
+    std::vector<double> soleil_x, soleil_y, soleil_z, ghi, dni;
+    std::vector<double> ciel_isotrope, ciel_circumsolaire, ciel_horizon;
+    std::vector<double> temperature_air, echauffement;
+
+    std::size_t size() const { return ghi.size(); }
+};
+Heures_eclairees heures_eclairees(const std::vector<Heure_preparee>& heures);
+double energie_ac_wh(const Heures_eclairees& heures, const Installation_meteo& m);
 
 // By month (index 0 January): mois[i] (1..12) is the month of heures[i] on
 // the file's clock.

@@ -13,10 +13,12 @@ constexpr double r0 = ((1 - n) / (1 + n)) * ((1 - n) / (1 + n));
 inline const double demi_sur_tau0 = 0.5 / ((1 - r0) * std::exp(-kl));
 
 // exp(x) for the glass's absorption, x between -kl/0.75 and -kl: the
-// series to x⁶ is exact to the last bit there, and far cheaper than exp.
+// series to x⁶ is exact to the last bit there, and far cheaper than exp;
+// grouped by powers of x² so that its terms are worked out side by side.
 constexpr double exp_absorption(double x)
 {
-    return 1 + x * (1 + x * (1.0 / 2) * (1 + x * (1.0 / 3) * (1 + x * (1.0 / 4) * (1 + x * (1.0 / 5) * (1 + x * (1.0 / 6))))));
+    const double x2 = x * x;
+    return (1 + x) + x2 * ((1.0 / 2 + x * (1.0 / 6)) + x2 * ((1.0 / 24 + x * (1.0 / 120)) + x2 * (1.0 / 720)));
 }
 } // namespace detail_iam
 

@@ -62,10 +62,9 @@ struct Ciel_diffus
 };
 Ciel_diffus ciel_diffus(Transposition modele, double dni, double dhi, double zenith_deg, double e0);
 
-inline double diffus_plan(const Ciel_diffus& ciel, double vue_ciel, double cos_incidence_positif,
-                          double sin_pendage)
+inline double diffus_plan(double isotrope, double circumsolaire, double horizon, double vue_ciel,
+                          double cos_incidence_positif, double sin_pendage)
 {
-    const double ed = ciel.isotrope * vue_ciel + ciel.circumsolaire * cos_incidence_positif
-                      + ciel.horizon * sin_pendage;
+    const double ed = isotrope * vue_ciel + circumsolaire * cos_incidence_positif + horizon * sin_pendage;
     return ed > 0 ? ed : 0;
 }

@@ -237,6 +237,10 @@ TEST(Sommes, AnneeEtMois)
     EXPECT_GT(e.ac_wh, 0);
     EXPECT_EQ(energie_ac_wh(heures.data(), heures.data() + heures.size(), m), attendu.ac_wh);
 
+    const Heures_eclairees eclairees = heures_eclairees(heures);
+    EXPECT_EQ(eclairees.size(), 3u);
+    EXPECT_EQ(energie_ac_wh(eclairees, m), attendu.ac_wh);
+
     const auto par_mois = sommes_mensuelles(heures, mois, m);
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(par_mois[i].ac_wh, ac_mois[i]) << i + 1;

@@ -24,6 +24,21 @@ int jour_annee_2023(const std::string& instant)
     return avant_mois[mois - 1] + jour;
 }
 
+// The weather and the Sun of a row.
+Heure_entree heure_de_ligne(const Table_reference& t, std::size_t i)
+{
+    Heure_entree h;
+    h.ghi = t.nombre(i, "ghi");
+    h.dni = t.nombre(i, "dni");
+    h.dhi = t.nombre(i, "dhi");
+    h.temperature_air = t.nombre(i, "temp_air");
+    h.vent = t.nombre(i, "wind_speed");
+    h.zenith = t.nombre(i, "sun_zenith");
+    h.azimut_soleil = t.nombre(i, "sun_azimuth");
+    h.jour_annee = jour_annee_2023(t.texte(i, "instant_utc"));
+    return h;
+}
+
 Transposition modele(const std::string& nom)
 {
     if (nom == "perez")
@@ -50,15 +65,7 @@ TEST_P(JoursReference, ChaqueHeure)
     const Table_reference t(GetParam());
     ASSERT_EQ(t.lignes(), 384u); // 4 planes × 2 sky models × 48 hours
     for (std::size_t i = 0; i < t.lignes(); ++i) {
-        Heure_entree h;
-        h.ghi = t.nombre(i, "ghi");
-        h.dni = t.nombre(i, "dni");
-        h.dhi = t.nombre(i, "dhi");
-        h.temperature_air = t.nombre(i, "temp_air");
-        h.vent = t.nombre(i, "wind_speed");
-        h.zenith = t.nombre(i, "sun_zenith");
-        h.azimut_soleil = t.nombre(i, "sun_azimuth");
-        h.jour_annee = jour_annee_2023(t.texte(i, "instant_utc"));
+        const Heure_entree h = heure_de_ligne(t, i);
         SCOPED_TRACE(testing::Message() << GetParam() << " row " << i + 1 << " " << t.texte(i, "stamp") << " "
                                         << t.texte(i, "azimuth") << "/" << t.texte(i, "tilt") << " "
                                         << t.texte(i, "model"));
@@ -74,6 +81,25 @@ TEST_P(JoursReference, ChaqueHeure)
         compare(s.poa_sol, t.nombre(i, "poa_ground_diffuse"), "poa_ground_diffuse");
         compare(s.temperature_cellule, t.nombre(i, "temp_cell"), "temp_cell");
         compare(s.dc, t.nombre(i, "pdc_w"), "pdc_w");
+    }
+}
+
+// The search's loop by columns over the lit hours gives, for every plane,
+// the AC energy of the hour by hour chain to the last bit.
+TEST_P(JoursReference, EnergieDesHeuresEclaireesEgaleACelleDeToutesLesHeures)
+{
+    const Table_reference t(GetParam());
+    const Options_meteo o;
+    std::vector<Heure_preparee> heures;
+    for (std::size_t i = 0; i < 48; ++i) // the first plane and model: each hour of the two days once
+        heures.push_back(prepare_heure(heure_de_ligne(t, i), o));
+    const Heures_eclairees eclairees = heures_eclairees(heures);
+    EXPECT_LT(eclairees.size(), heures.size());
+    for (const auto& [azimut, pendage] : {std::pair{0, 0}, {90, 90}, {180, 35}, {225, 20}, {300, 60}}) {
+        const Installation_meteo m = installe(oriente_plan(azimut, pendage), Panneau_meteo{2500, -0.0035}, o);
+        const double toutes = energie_ac_wh(heures.data(), heures.data() + heures.size(), m);
+        EXPECT_GT(toutes, 0);
+        EXPECT_EQ(energie_ac_wh(eclairees, m), toutes) << azimut << "/" << pendage;
     }
 }
 
