@@ -120,3 +120,20 @@ static void BM_chaine_par_orientation_colonnes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(heures.size()));
 }
 BENCHMARK(BM_chaine_par_orientation_colonnes)->Unit(benchmark::kMicrosecond);
+
+// The whole grid of the search, 360 azimuths × 91 tilts, on one core: the
+// search shares it among the cores.
+static void BM_chaine_grille_complete(benchmark::State& state)
+{
+    const Heures_eclairees heures = heures_eclairees(prepare(annee_synthetique(), OPTIONS));
+    for (auto _ : state) {
+        double meilleure = 0;
+        for (std::int32_t azimut = 0; azimut < 360; ++azimut)
+            for (std::int32_t pendage = 0; pendage <= 90; ++pendage)
+                meilleure = std::max(meilleure, energie_ac_wh(heures, installe(oriente_plan(azimut, pendage),
+                                                                                 PANNEAU, OPTIONS)));
+        benchmark::DoNotOptimize(meilleure);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(heures.size()) * 360 * 91);
+}
+BENCHMARK(BM_chaine_grille_complete)->Unit(benchmark::kMillisecond);
