@@ -19,11 +19,6 @@ constexpr double COS_ZENITH_MIN_HAY_DAVIES = 0.01745;
 
 } // namespace
 
-double pression_station(double altitude_m)
-{
-    return 100 * std::pow((44331.514 - altitude_m) / 11880.516, 1 / 0.1902632);
-}
-
 double irradiance_extraterrestre(int jour_annee)
 {
     const double b = 2 * PI * (jour_annee - 1) / 365;

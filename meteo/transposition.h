@@ -13,9 +13,6 @@ enum class Transposition
     isotrope    // the sky evenly bright
 };
 
-// Station pressure (Pa) from the elevation (m), the standard atmosphere.
-double pression_station(double altitude_m);
-
 // Extraterrestrial irradiance normal to the Sun's rays (W/m²), Spencer's
 // series, on the day of year (1..366) of the Sun instant's UTC date.
 double irradiance_extraterrestre(int jour_annee);

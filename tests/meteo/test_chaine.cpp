@@ -41,9 +41,8 @@ Options_meteo options_avec(Transposition modele)
 } // namespace
 
 // Values published with the formulas (weather-model.md §1).
-TEST(Atmosphere, PressionIrradianceExtraterrestreMasseAir)
+TEST(Atmosphere, IrradianceExtraterrestreMasseAir)
 {
-    EXPECT_NEAR(pression_station(250), 98357.58, 0.005);
     EXPECT_NEAR(irradiance_extraterrestre(172), 1321.6236, 5e-5);
     EXPECT_NEAR(irradiance_extraterrestre(1), 1413.98, 0.005);
     EXPECT_NEAR(masse_air(0), 0.99971, 5e-6);
