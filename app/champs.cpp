@@ -7,8 +7,12 @@
 #include "settings/modifications.h"
 
 #include <wx/checkbox.h>
+#include <wx/colour.h>
 #include <wx/combobox.h>
+#include <wx/event.h>
 #include <wx/textctrl.h>
+
+#include <map>
 
 namespace {
 
@@ -58,6 +62,12 @@ const Champ_site champs_site[] = {
 
 std::wstring texte(MainFrame* f, wxTextCtrl* MainFrame::*champ) { return (f->*champ)->GetValue().ToStdWstring(); }
 
+// What change_decalage says when it takes the text.
+const wchar_t* const MESSAGE_DECALAGE = L"Décalage horaire modifié";
+
+// Light red: the field's text is not what the settings hold.
+const wxColour COULEUR_REFUS(255, 190, 190);
+
 } // namespace
 
 bool MainFrame::champs_a_l_ecoute() const
@@ -75,13 +85,64 @@ void MainFrame::signale(const std::wstring& message, wxTextCtrl* champ)
     Refresh();
 }
 
+void MainFrame::signale_saisie(wxTextCtrl* champ, const std::wstring& message, const std::wstring& succes)
+{
+    if (message == succes) {
+        saisies_refusees_.erase(champ);
+        champ->SetBackgroundColour(wxNullColour);
+    } else {
+        saisies_refusees_[champ] = message;
+        champ->SetBackgroundColour(COULEUR_REFUS);
+    }
+    signale(message, champ);
+}
+
+void MainFrame::ecoute_sorties_de_champs()
+{
+    for (const Texte_champ& t : textes_champs())
+        t.champ->Bind(wxEVT_KILL_FOCUS, &MainFrame::quitte_champ, this);
+}
+
+void MainFrame::cesse_d_ecouter_les_champs()
+{
+    // The fields lose the focus once more as the window goes.
+    for (const Texte_champ& t : textes_champs())
+        t.champ->Unbind(wxEVT_KILL_FOCUS, &MainFrame::quitte_champ, this);
+}
+
+void MainFrame::quitte_champ(wxFocusEvent& evenement)
+{
+    // The toolkit moves the focus on its own.
+    evenement.Skip();
+    auto* champ = dynamic_cast<wxTextCtrl*>(evenement.GetEventObject());
+    if (champ == nullptr || !saisie_refusee(champ))
+        return;
+    saisies_refusees_.erase(champ);
+    champ->SetBackgroundColour(wxNullColour);
+    for (const Texte_champ& t : textes_champs())
+        if (t.champ == champ)
+            champ->ChangeValue(t.texte); // no text event: nothing is typed
+    champ_en_saisie = nullptr;
+    champ->Refresh();
+}
+
+bool MainFrame::saisie_refusee_dite()
+{
+    if (saisies_refusees_.empty())
+        return false;
+    // The refused field keeps its text: the update pass leaves it alone.
+    signale(saisies_refusees_.begin()->second);
+    return true;
+}
+
 void MainFrame::change_champ_date(wxCommandEvent& evenement)
 {
     if (!champs_a_l_ecoute())
         return;
     for (const Champ_date& c : champs_dates)
         if (*c.id == evenement.GetId())
-            signale(::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes), this->*c.champ);
+            signale_saisie(this->*c.champ, ::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes),
+                           c.succes);
 }
 
 void MainFrame::change_champ_site(wxCommandEvent& evenement)
@@ -90,14 +151,16 @@ void MainFrame::change_champ_site(wxCommandEvent& evenement)
         return;
     for (const Champ_site& c : champs_site)
         if (*c.id == evenement.GetId())
-            signale(::change_site(document_courant.panneau, c.saisie, texte(this, c.champ), c.succes), this->*c.champ);
+            signale_saisie(this->*c.champ,
+                           ::change_site(document_courant.panneau, c.saisie, texte(this, c.champ), c.succes), c.succes);
 }
 
 void MainFrame::change_champ_decalage(wxCommandEvent&)
 {
     if (!champs_a_l_ecoute())
         return;
-    signale(::change_decalage(document_courant, champ_decalage->GetValue().ToStdWstring()), champ_decalage);
+    signale_saisie(champ_decalage, ::change_decalage(document_courant, champ_decalage->GetValue().ToStdWstring()),
+                   MESSAGE_DECALAGE);
 }
 
 void MainFrame::change_heure_ete(wxCommandEvent&)

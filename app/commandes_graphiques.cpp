@@ -8,6 +8,7 @@
 #include "presentation/tables_graphiques.h"
 #include "settings/document_pv.h"
 
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
@@ -27,8 +28,43 @@ void ajoute_table(wxTextCtrl* zone, const std::wstring& table, std::size_t entet
 
 } // namespace
 
-void MainFrame::calcule_production(wxCommandEvent&)
+namespace {
+
+// A menu keeps its grab, and the cursor its shape, until its event returns:
+// the command runs after, once the menu is closed.
+bool vient_d_un_menu(const wxCommandEvent& evenement)
 {
+    return dynamic_cast<wxMenu*>(evenement.GetEventObject()) != nullptr;
+}
+
+} // namespace
+
+void MainFrame::calcule_production(wxCommandEvent& evenement)
+{
+    if (vient_d_un_menu(evenement))
+        CallAfter(&MainFrame::produit_rapport);
+    else
+        produit_rapport();
+}
+
+void MainFrame::calcule_analemme(wxCommandEvent& evenement)
+{
+    if (vient_d_un_menu(evenement))
+        CallAfter(&MainFrame::produit_positions);
+    else
+        produit_positions();
+}
+
+void MainFrame::imprime(wxCommandEvent& evenement)
+{
+    if (!saisie_refusee_dite())
+        previsualise_rapport(evenement);
+}
+
+void MainFrame::produit_rapport()
+{
+    if (saisie_refusee_dite())
+        return;
     // A 99-year hourly document takes seconds.
     wxBusyCursor sablier;
     calcul_en_cours = true;
@@ -39,13 +75,13 @@ void MainFrame::calcule_production(wxCommandEvent&)
                                                 document_courant.increment, document_courant.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
     retient_table(t.releve);
-    for (std::size_t i = 0; i < t.puissances.size() && i < 10000; ++i)
-        graphique->fixe_point(0, std::int32_t(i), t.puissances[i]); // refused from x = 10000 on
+    graphique->fixe_courbe(0, t.puissances);
 
     echelonne_axes(t, graphique->axe_x, graphique->axe_y);
     // The label follows the new graduations now: the update pass that would
     // rewrite it is called off below.
-    const Textes_axe_x x = textes_axe_x(document_courant.increment, graphique->axe_x.pas);
+    increment_courbe_ = document_courant.increment;
+    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
     graphique->axe_x.titre = x.titre;
     graphique->axe_x.unite = x.unite;
     graphique->axe_x.pas = x.pas;
@@ -60,8 +96,10 @@ void MainFrame::calcule_production(wxCommandEvent&)
     a_mettre_a_jour = false;
 }
 
-void MainFrame::calcule_analemme(wxCommandEvent&)
+void MainFrame::produit_positions()
 {
+    if (saisie_refusee_dite())
+        return;
     wxBusyCursor sablier;
     calcul_en_cours = true;
     graphique->efface_points();

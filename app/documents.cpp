@@ -8,13 +8,46 @@
 #include "settings/document_fichier.h"
 
 #include <wx/combobox.h>
+#include <wx/datetime.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace {
 
 wxString filtre_documents()
 {
     return wxString(traduit(L"Fichiers")) + "(*.hdyn)|*.hdyn|" + wxString(traduit(L"Tous fichiers")) + "(*.*)|*.*";
+}
+
+// Whether the file at chemin would be opened, asked of the reader itself
+// and leaving the settings as they are.
+bool est_un_document(const std::filesystem::path& chemin)
+{
+    const Document_PV document = document_courant;
+    const std::int32_t decalage = base_site_et_date::decalage;
+    const std::int32_t longitude = base_site_et_date::longitude;
+    const bool heure_ete = base_site_et_date::heure_ete;
+    const bool lu = ::charge_document(chemin, std::wstring()).accepte;
+    document_courant = document;
+    base_site_et_date::decalage = decalage;
+    base_site_et_date::longitude = longitude;
+    base_site_et_date::heure_ete = heure_ete;
+    return lu;
+}
+
+// The name a refused start-up document is kept under, beside it: the local
+// time of the renaming, then a number when that name is taken.
+std::filesystem::path nom_du_refuse(const std::filesystem::path& chemin)
+{
+    const std::wstring base = chemin.filename().wstring() + L".refuse-" +
+                              wxDateTime::Now().Format(L"%Y%m%d-%H%M%S").ToStdWstring();
+    std::filesystem::path nom = chemin.parent_path() / base;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(nom)); ++n)
+        nom = chemin.parent_path() / (base + L"-" + std::to_wstring(n));
+    return nom;
 }
 
 } // namespace
@@ -50,12 +83,29 @@ bool MainFrame::charge_document(const std::wstring& chemin)
     return r.accepte;
 }
 
-void MainFrame::commande_enregistrer(wxCommandEvent&) { enregistre_document(); }
+bool MainFrame::remplacement_accepte()
+{
+    const std::filesystem::path chemin = chemin_systeme(chemin_document());
+    std::error_code erreur;
+    if (!std::filesystem::exists(chemin, erreur) || est_un_document(chemin))
+        return true;
+    // A refused Open leaves its file current: a CSV, a picture, another's data.
+    const wxString texte = wxString(nom_fichier) + "\n" +
+                           traduit(L"Ce fichier n'est pas un document lisible. Le remplacer par les réglages ?");
+    wxMessageDialog question(this, texte, wxString(traduit(L"Enregistrer")), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    return question.ShowModal() == wxID_YES;
+}
+
+void MainFrame::commande_enregistrer(wxCommandEvent&)
+{
+    if (!saisie_refusee_dite() && remplacement_accepte())
+        enregistre_document();
+}
 
 void MainFrame::enregistre_document()
 {
     if (!::enregistre_document(chemin_systeme(chemin_document())))
-        signale(traduit(L"Impossible d'enregistrer le fichier"));
+        ajoute_message(traduit(L"Impossible d'enregistrer le fichier"));
     Refresh();
 }
 
@@ -73,6 +123,8 @@ void MainFrame::ouvre_document(wxCommandEvent&)
 
 void MainFrame::enregistre_document_sous(wxCommandEvent&)
 {
+    if (saisie_refusee_dite())
+        return;
     wxFileDialog dialogue(this, wxString(traduit(L"Enregistrer sous...")), wxString(dossier_documents),
                           wxString(traduit(L"Sans titre")) + ".hdyn", filtre_documents(),
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -88,8 +140,25 @@ void MainFrame::charge_document_par_defaut()
 {
     if (charge_document(chemin_document()))
         return;
-    // Missing or refused: the settings in memory, from year 14, become the default document.
+    const std::wstring refus = message_courant;
+    const std::filesystem::path chemin = chemin_systeme(chemin_document());
+    std::error_code erreur;
+    std::optional<std::filesystem::path> garde;
+    if (std::filesystem::is_regular_file(chemin, erreur)) {
+        // Refused: kept aside under a name that says so, never written over.
+        garde = nom_du_refuse(chemin);
+        std::filesystem::rename(chemin, *garde, erreur);
+        if (erreur) {
+            // Left where it is: the settings in memory, unsaved.
+            prepare_premier_lancement(document_courant);
+            signale(refus);
+            return;
+        }
+    }
+    // Missing or put aside: the settings in memory, from year 14, become the default document.
     prepare_premier_lancement(document_courant);
     enregistre_document();
     charge_document(chemin_document());
+    if (garde)
+        signale(refus + L"\n" + traduit(L"Document refusé gardé sous ") + garde->filename().wstring());
 }

@@ -53,6 +53,8 @@ void MainFrame::grise_export()
 
 void MainFrame::exporte_table(wxCommandEvent&)
 {
+    if (saisie_refusee_dite())
+        return;
     // The entry may be greyed only since the last update pass.
     const Releve* table = table_exportable();
     if (table == nullptr)
@@ -69,6 +71,6 @@ void MainFrame::exporte_table(wxCommandEvent&)
     const std::string texte = texte_csv(table->nature, table->mesures, table->energies);
     // The whole path the user chose.
     if (!enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte))
-        signale(traduit(L"Impossible d'exporter le fichier"));
+        ajoute_message(traduit(L"Impossible d'exporter le fichier"));
     Refresh();
 }

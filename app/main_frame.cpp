@@ -59,6 +59,8 @@ MainFrame::MainFrame()
     cree_choix();
     ordonne_tabulation();
     charge_document_par_defaut();
+    increment_courbe_ = document_courant.increment;
+    ecoute_sorties_de_champs();
     donnees_impression = new wxPrintData;
     donnees_impression->SetPaperId(wxPAPER_A4);
 
@@ -69,6 +71,7 @@ MainFrame::MainFrame()
 
 MainFrame::~MainFrame()
 {
+    cesse_d_ecouter_les_champs();
     delete aide;
     delete donnees_impression;
 }

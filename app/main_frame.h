@@ -15,10 +15,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class APropos;
 class Tgraphique;
 class wxCheckBox;
+class wxFocusEvent;
 class wxComboBox;
 class wxHtmlHelpController;
 class wxPrintData;
@@ -113,11 +115,19 @@ public:
     void change_champ_decalage(wxCommandEvent& evenement);
     void change_heure_ete(wxCommandEvent& evenement);
     void change_nature(wxCommandEvent& evenement);
+    // Leaving a field that holds a refused text puts back the value the
+    // settings hold.
+    void quitte_champ(wxFocusEvent& evenement);
+    // While a field holds a refused text, the commands that compute or save
+    // say its message instead, and this is true.
+    bool saisie_refusee_dite();
+    bool saisie_refusee(const wxTextCtrl* champ) const { return saisies_refusees_.count(champ) != 0; }
 
     // The chart commands and the report preview.
     void calcule_production(wxCommandEvent& evenement);
     void calcule_analemme(wxCommandEvent& evenement);
     void previsualise_rapport(wxCommandEvent& evenement);
+    void imprime(wxCommandEvent& evenement);
 
     // Documents.
     std::wstring chemin_document() const;
@@ -149,10 +159,30 @@ private:
     bool champs_a_l_ecoute() const;
     void selectionne_nature();
     void signale(const std::wstring& message, wxTextCtrl* champ = nullptr);
+    void signale_saisie(wxTextCtrl* champ, const std::wstring& message, const std::wstring& succes);
+    void ecoute_sorties_de_champs();
+    void cesse_d_ecouter_les_champs();
+    // A failure after a command: the results stay, the message is added.
+    void ajoute_message(const std::wstring& message);
+    bool remplacement_accepte();
+    void produit_rapport();
+    void produit_positions();
     void choisit_chemin(const wxString& chemin);
     void grise_export();
 
+    struct Texte_champ
+    {
+        wxTextCtrl* champ;
+        bool accepte;
+        wxString texte;
+    };
+    std::vector<Texte_champ> textes_champs() const;
+
     std::optional<Releve> table_retenue_;
+    // The refused texts' messages, by field.
+    std::map<const wxTextCtrl*, std::wstring> saisies_refusees_;
+    // The increment of the curve on screen, which the time axis's title names.
+    Date_duree_PV increment_courbe_;
     std::array<unsigned char, TAILLE_DOCUMENT> reglages_table_{};
 
     wxDECLARE_EVENT_TABLE();

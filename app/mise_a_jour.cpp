@@ -41,7 +41,8 @@ void MainFrame::met_a_jour()
             retraduit_fenetres(this);
             apropos->ajuste_aux_textes();
             traduit_menus_et_outils();
-            const Textes_axe_x x = textes_axe_x(document_courant.increment, graphique->axe_x.pas);
+            // The title names the curve on screen, whatever the settings since.
+            const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
             graphique->axe_x.titre = x.titre;
             graphique->axe_x.unite = x.unite;
             graphique->axe_x.pas = x.pas;
@@ -102,36 +103,44 @@ void MainFrame::traduit_menus_et_outils()
     outils->Refresh();
 }
 
-void MainFrame::ecrit_champs()
+std::vector<MainFrame::Texte_champ> MainFrame::textes_champs() const
 {
     const Date_PV debut = document_courant.debut.vers_heure_legale();
     const bool debut_lu = debut.saisie_valide;
-    ecrit_champ(champ_debut_heure, debut_lu, texte_champ(debut.donne_heure()));
-    ecrit_champ(champ_debut_jour, debut_lu, texte_champ(debut.donne_jour()));
-    ecrit_champ(champ_debut_mois, debut_lu, texte_champ(debut.donne_mois()));
-    ecrit_champ(champ_annee, debut_lu, texte_champ(debut.annee));
-
     const Date_duree_PV duree = document_courant.duree;
-    ecrit_champ(champ_duree_heure, duree.saisie_valide, texte_champ(duree.donne_heure()));
-    ecrit_champ(champ_duree_jour, duree.saisie_valide, texte_champ(duree.donne_jour()));
-    ecrit_champ(champ_duree_mois, duree.saisie_valide, texte_champ(duree.donne_mois()));
-
     const Date_duree_PV increment = document_courant.increment;
-    ecrit_champ(champ_increment_heure, increment.saisie_valide, texte_champ(increment.donne_heure()));
-    ecrit_champ(champ_increment_jour, increment.saisie_valide, texte_champ(increment.donne_jour()));
-    ecrit_champ(champ_increment_mois, increment.saisie_valide, texte_champ(increment.donne_mois()));
-
     const Panneau_PV& p = document_courant.panneau;
-    ecrit_champ(champ_azimut, p.saisie_valide, texte_champ(p.azimut));
-    ecrit_champ(champ_pendage, p.saisie_valide, texte_champ(p.pendage));
-    ecrit_champ(champ_longitude, p.saisie_valide, texte_champ(base_site_et_date::longitude));
-    ecrit_champ(champ_latitude, p.saisie_valide, texte_champ(p.latitude));
-    ecrit_champ(champ_decalage, p.saisie_valide, texte_champ(base_site_et_date::decalage));
-    ecrit_champ(champ_surface, p.saisie_valide, texte_champ(p.surface));
+    return {
+        {champ_debut_heure, debut_lu, texte_champ(debut.donne_heure())},
+        {champ_debut_jour, debut_lu, texte_champ(debut.donne_jour())},
+        {champ_debut_mois, debut_lu, texte_champ(debut.donne_mois())},
+        {champ_annee, debut_lu, texte_champ(debut.annee)},
+        {champ_duree_heure, duree.saisie_valide, texte_champ(duree.donne_heure())},
+        {champ_duree_jour, duree.saisie_valide, texte_champ(duree.donne_jour())},
+        {champ_duree_mois, duree.saisie_valide, texte_champ(duree.donne_mois())},
+        {champ_increment_heure, increment.saisie_valide, texte_champ(increment.donne_heure())},
+        {champ_increment_jour, increment.saisie_valide, texte_champ(increment.donne_jour())},
+        {champ_increment_mois, increment.saisie_valide, texte_champ(increment.donne_mois())},
+        {champ_azimut, p.saisie_valide, texte_champ(p.azimut)},
+        {champ_pendage, p.saisie_valide, texte_champ(p.pendage)},
+        {champ_longitude, p.saisie_valide, texte_champ(base_site_et_date::longitude)},
+        {champ_latitude, p.saisie_valide, texte_champ(p.latitude)},
+        {champ_decalage, p.saisie_valide, texte_champ(base_site_et_date::decalage)},
+        {champ_surface, p.saisie_valide, texte_champ(p.surface)},
+    };
+}
+
+void MainFrame::ecrit_champs()
+{
+    for (const Texte_champ& t : textes_champs())
+        ecrit_champ(t.champ, t.accepte, t.texte);
 }
 
 void MainFrame::ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& texte)
 {
+    // A refused text stays, marked, until the user leaves the field.
+    if (saisie_refusee(champ))
+        return;
     // The field being typed in keeps its text and caret while it reads as
     // the value, or as no number yet: moving the caret mid-word would
     // scramble what comes next.
@@ -150,4 +159,11 @@ void MainFrame::ecrit_resume(const std::wstring& message)
 {
     zone_resultats->ChangeValue(
         wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring())));
+}
+
+void MainFrame::ajoute_message(const std::wstring& message)
+{
+    // The tables stay; the next rewrite of the summary opens with the message.
+    message_courant = message;
+    zone_resultats->AppendText(L"\n" + wxString(message));
 }

@@ -6,6 +6,8 @@
 #include <wx/dcclient.h>
 #include <wx/font.h>
 
+#include <limits>
+
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
     EVT_PAINT(Tgraphique::sur_peinture)
 wxEND_EVENT_TABLE()
@@ -65,6 +67,18 @@ bool Tgraphique::fixe_point(std::int32_t s, std::int32_t x, float y)
     if (x >= x_limite || s < 0 || static_cast<std::size_t>(s) >= series_.size())
         return false;
     series_[static_cast<std::size_t>(s)].points[x] = y;
+    return true;
+}
+
+bool Tgraphique::fixe_courbe(std::int32_t s, const std::vector<float>& valeurs)
+{
+    if (s < 0 || static_cast<std::size_t>(s) >= series_.size())
+        return false;
+    std::map<std::int32_t, double>& points = series_[static_cast<std::size_t>(s)].points;
+    points.clear();
+    // In ascending x: each point goes in at the end, without a search.
+    for (std::size_t i = 0; i < valeurs.size() && i <= std::size_t(std::numeric_limits<std::int32_t>::max()); ++i)
+        points.emplace_hint(points.end(), std::int32_t(i), valeurs[i]);
     return true;
 }
 
@@ -147,7 +161,8 @@ void Tgraphique::trace_texte(const Tetiquette& e, wxDC& dc) const
 void Tgraphique::trace_courbe(const Tserie& serie, wxDC& dc) const
 {
     const Tmise_en_page& m = mise_en_page_;
-    const std::vector<Tpixel> p = pixels_courbe(serie.points, m.axe_x, m.axe_y, taille_de(dc), m.cadre);
+    const std::vector<Tpixel> p =
+        extremes_par_colonne(pixels_courbe(serie.points, m.axe_x, m.axe_y, taille_de(dc), m.cadre));
     if (p.size() < 2)
         return;
     dc.SetPen(wxPen(serie.couleur, 1, wxPENSTYLE_SOLID));
@@ -196,7 +211,8 @@ void Tgraphique::trace_marque(wxDC& dc)
         ecran, m.cadre);
     const std::wstring texte = texte_marque(plus_grande->second, m.axe_y.unite);
     const wxSize taille = dc.GetTextExtent(wxString(texte));
-    const std::vector<Tpixel> courbe = pixels_courbe(series_[0].points, m.axe_x, m.axe_y, ecran, m.cadre);
+    const std::vector<Tpixel> courbe =
+        extremes_par_colonne(pixels_courbe(series_[0].points, m.axe_x, m.axe_y, ecran, m.cadre));
     marque_ = place_marque(point, texte, {taille.GetWidth(), taille.GetHeight()}, zone_de_trace(m.cadre, ecran),
                            m.ecart, courbe);
 

@@ -61,6 +61,11 @@ public:
     // Sets y at x in series s, replacing any y already there. False, and
     // nothing changes, when x >= x_limite or s is not a series.
     bool fixe_point(std::int32_t s, std::int32_t x, float y);
+    // The whole curve of series s at once: valeurs[i] at x = i, however many,
+    // in place of its points. A long period is drawn whole, a few points a
+    // pixel column (extremes_par_colonne); x_limite bounds fixe_point alone.
+    // False, and nothing changes, when s is not a series.
+    bool fixe_courbe(std::int32_t s, const std::vector<float>& valeurs);
     // Every series loses its points and keeps its name and colour; the
     // figure goes.
     void efface_points();

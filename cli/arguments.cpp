@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include "cli/textes_calc.h"
 #include "core/panneau_pv.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
@@ -31,19 +32,49 @@ std::vector<std::string> parties(const std::string& texte, char separateur)
     return morceaux;
 }
 
-// A check of an option's form: CLI11 reports a refusal with the usage.
-CLI::Validator forme(const char* description, bool (*valide)(const std::string&))
+// A check of an option's form; CLI11 puts the option's name before the
+// refusal, told in the current language.
+CLI::Validator forme(const char* francais, const char* anglais, bool (*valide)(const std::string&))
 {
     return CLI::Validator(
-        [description, valide](std::string& texte) {
-            return valide(texte) ? std::string() : "'" + texte + "': expected " + description;
+        [francais, anglais, valide](std::string& texte) {
+            return valide(texte) ? std::string() : "'" + texte + "': " + en_langue("attendu ", "expected ") +
+                                                       en_langue(francais, anglais);
         },
-        "", description);
+        "", "");
 }
 
-const char* const FORME_DEBUT = "YY-MM-DDTHH[:MM]";
-const char* const FORME_DUREE = "a number and its unit: 6h, 3j or 3d, 12m";
-const char* const FORME_PLAGE = "A-B (degrees, A <= B) or A";
+bool parmi(const std::string& texte, std::initializer_list<const char*> valeurs)
+{
+    for (const char* v : valeurs)
+        if (texte == v)
+            return true;
+    return false;
+}
+
+const char* const FORME_DEBUT = "[YY]YY-MM-DDTHH[:MM[:00]]";
+const char* const FORME_DUREE_FR = "un nombre et son unité : 6h, 3j ou 3d, 12m";
+const char* const FORME_DUREE_EN = "a number and its unit: 6h, 3j or 3d, 12m";
+const char* const FORME_PLAGE_FR = "A-B (degrés, A <= B) ou A";
+const char* const FORME_PLAGE_EN = "A-B (degrees, A <= B) or A";
+
+// The one line a command line refused is told in, in the current language.
+std::string message_usage(const CLI::ParseError& e)
+{
+    const std::string texte = e.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        // CLI11 lists them last first.
+        const std::size_t deux_points = texte.rfind(": ");
+        std::vector<std::string> mots = parties(texte.substr(deux_points + 2), ' ');
+        std::string liste;
+        for (auto mot = mots.rbegin(); mot != mots.rend(); ++mot)
+            liste += (liste.empty() ? "" : " ") + *mot;
+        return en_langue("argument inattendu : ", "unexpected argument: ") + liste;
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr)
+        return texte.substr(0, texte.find(':')) + en_langue(": valeur manquante", ": value missing");
+    return texte;
+}
 
 } // namespace
 
@@ -54,9 +85,10 @@ std::optional<Texte_debut> decoupe_debut(const std::string& texte)
         return std::nullopt;
     const std::vector<std::string> date = parties(texte.substr(0, t), '-');
     const std::vector<std::string> heure = parties(texte.substr(t + 1), ':');
-    if (date.size() != 3 || heure.size() > 2)
+    if (date.size() != 3 || heure.size() > 3)
         return std::nullopt;
-    return Texte_debut{date[0], date[1], date[2], heure[0], heure.size() == 2 ? std::optional<std::string>(heure[1]) : std::nullopt};
+    auto partie = [&heure](std::size_t i) { return i < heure.size() ? std::optional<std::string>(heure[i]) : std::nullopt; };
+    return Texte_debut{date[0], date[1], date[2], heure[0], partie(1), partie(2)};
 }
 
 std::optional<Texte_duree> decoupe_duree(const std::string& texte)
@@ -157,32 +189,34 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
                                             "Daylight saving time, as the window's box: one hour more from 27 March "
                                             "to 27 October")
             ->type_name("on|off")
-            ->check(CLI::IsMember({"on", "off"}).description(""));
+            ->check(forme("on ou off", "on or off", [](const std::string& v) { return parmi(v, {"on", "off"}); }));
         texte("--azimut", &Arguments::azimut, "DEGREES", "Direction the panel faces, from North toward East (0 to 360)");
         texte("--pendage", &Arguments::pendage, "DEGREES", "Tilt of the panel from the horizontal (0 to 90)");
         texte("--surface", &Arguments::surface, "M2", "Area of the cells (0 to 10000)");
         s->add_option_function<std::string>("--nature", [&a](const std::string& v) { a.nature = lit_nature(v); },
                                             "Kind of cells: 0 Polycristallin, 1 Monocristallin, 2 \"Film mince\"")
             ->type_name("KIND")
-            ->check(CLI::Validator(
-                [](std::string& v) {
-                    return lit_nature(v) ? std::string()
-                                         : "'" + v + "': expected 0, 1, 2 or the name of a kind of cells";
-                },
-                "", "nature"));
-        texte("--debut", &Arguments::debut, FORME_DEBUT, "Start of the period in legal time, year 0 to 99")
-            ->check(forme(FORME_DEBUT, [](const std::string& v) { return decoupe_debut(v).has_value(); }));
+            ->check(forme("0, 1, 2 ou le nom d'une nature de cellules", "0, 1, 2 or the name of a kind of cells",
+                          [](const std::string& v) { return lit_nature(v).has_value(); }));
+        texte("--debut", &Arguments::debut, FORME_DEBUT,
+              "Start of the period in legal time: year 0 to 99 or 2000 to 2099; seconds, if given, are 00")
+            ->check(forme(FORME_DEBUT, FORME_DEBUT, [](const std::string& v) { return decoupe_debut(v).has_value(); }));
         texte("--duree", &Arguments::duree, "LENGTH", "Length of the period: 6h, 3j or 3d, 12m")
-            ->check(forme(FORME_DUREE, [](const std::string& v) { return decoupe_duree(v).has_value(); }));
-        texte("--increment", &Arguments::increment, "STEP", "Step between two samples, written as --duree")
-            ->check(forme(FORME_DUREE, [](const std::string& v) { return decoupe_duree(v).has_value(); }));
+            ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
+                          [](const std::string& v) { return decoupe_duree(v).has_value(); }));
+        texte("--increment", &Arguments::increment, "STEP",
+              "Step between two samples, written as --duree; 0 (a first start's) gives no rows")
+            ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
+                          [](const std::string& v) { return decoupe_duree(v).has_value(); }));
         texte("--save", &Arguments::enregistre, "FILE.hdyn", "Write the settings used as a document");
-        texte("--output", &Arguments::sortie, "FILE", "Write the results into this file, whole or not at all");
-        s->add_option_function<std::string>("--lang", [&a](const std::string& v) { a.langue = v == "fr" ? 0 : 1; },
+        texte("--output", &Arguments::sortie, "FILE",
+              "Write the results into this file, whole or not at all; - is standard output, written as the rows come");
+        // Read before parsing, by langue_demandee.
+        s->add_option_function<std::string>("--lang", [](const std::string&) {},
                                             "Language of headers and messages (default: the system's, French "
                                             "only for French of France)")
             ->type_name("fr|en")
-            ->check(CLI::IsMember({"fr", "en"}).description(""));
+            ->check(forme("fr ou en", "fr or en", [](const std::string& v) { return parmi(v, {"fr", "en"}); }));
         s->add_flag("--json", a.json, "Write JSON instead of CSV");
 
         if (c.commande == Commande::energie)
@@ -190,12 +224,16 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
                  "--by", [&a](const std::string& v) { a.par = v == "day" || v == "jour" ? Par::jour : Par::mois; },
                  "One row per day or per month of the period, in legal time")
                 ->type_name("day|month")
-                ->check(CLI::IsMember({"day", "month", "jour", "mois"}).description(""));
+                ->check(forme("day ou month", "day or month", [](const std::string& v) {
+                    return parmi(v, {"day", "month", "jour", "mois"});
+                }));
         if (c.commande == Commande::optimum) {
             texte("--azimut-range", &Arguments::plage_azimut, "A-B", "Azimuths tried (default 0-359)")
-                ->check(forme(FORME_PLAGE, [](const std::string& v) { return decoupe_plage(v).has_value(); }));
+                ->check(forme(FORME_PLAGE_FR, FORME_PLAGE_EN,
+                              [](const std::string& v) { return decoupe_plage(v).has_value(); }));
             texte("--pendage-range", &Arguments::plage_pendage, "A-B", "Tilts tried (default 0-90)")
-                ->check(forme(FORME_PLAGE, [](const std::string& v) { return decoupe_plage(v).has_value(); }));
+                ->check(forme(FORME_PLAGE_FR, FORME_PLAGE_EN,
+                              [](const std::string& v) { return decoupe_plage(v).has_value(); }));
         }
     }
 
@@ -215,11 +253,15 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
         return analyse;
     } catch (const CLI::ParseError& e) {
         // A word that names no command reads as a missing one to CLI11.
-        std::string message = e.what();
+        std::string message = message_usage(e);
+        std::string aide = "simpv-calc --help";
         if (app.get_subcommands().empty())
-            message = argc > 1 && argv[1][0] != '-' ? "unknown command '" + std::string(argv[1]) + "'"
-                                                    : "a command is required";
-        erreurs << "simpv-calc: " << message << "\n\n" << app.help();
+            message = argc > 1 && argv[1][0] != '-'
+                          ? en_langue("commande inconnue : ", "unknown command: ") + std::string(argv[1])
+                          : en_langue("une commande est attendue", "a command is required");
+        else
+            aide = "simpv-calc " + app.get_subcommands().front()->get_name() + " --help";
+        erreurs << "simpv-calc: " << message << '\n' << en_langue("Essayez '", "Try '") << aide << "'\n";
         analyse.statut = 2;
         return analyse;
     }

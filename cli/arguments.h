@@ -47,7 +47,6 @@ struct Arguments
 
     std::optional<std::string> enregistre; // --save
     std::optional<std::string> sortie;     // --output
-    std::optional<std::int32_t> langue;    // 0 French, 1 English
     bool json = false;
 };
 
@@ -56,7 +55,7 @@ struct Arguments
 struct Texte_debut
 {
     std::string annee, mois, jour, heure;
-    std::optional<std::string> minute;
+    std::optional<std::string> minute, seconde;
 };
 std::optional<Texte_debut> decoupe_debut(const std::string& texte);
 

@@ -2,6 +2,8 @@
 // A progress bar on standard error for a search that takes more than a
 // moment: drawn on a terminal only, from half a second on, and erased when
 // the search ends, so that nothing of it stays in the terminal or a log.
+// Interrupted (Ctrl-C, SIGTERM) while it shows, it is erased too, on the
+// standard error the terminal flag speaks of, before the program ends.
 
 #include "core/optimum.h"
 
@@ -14,7 +16,7 @@ public:
     Barre_progression(std::ostream& flux, bool terminal);
     Barre_progression(const Barre_progression&) = delete;
     Barre_progression& operator=(const Barre_progression&) = delete;
-    ~Barre_progression() { efface(); }
+    ~Barre_progression();
 
     // Empty when the stream is no terminal: the search then reports nothing.
     Avancement avancement();

@@ -1,28 +1,41 @@
 #include "cli/reglages.h"
 
+#include "cli/textes_calc.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
 #include "settings/erreur_pv.h"
-#include "settings/langue_environnement.h"
 #include "settings/modifications.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
 constexpr int STATUT_VALEUR = 2;
 constexpr int STATUT_DOCUMENT = 3;
 
+// A refusal names what it refuses: "--debut: Heure non valide".
+Refus refus_de(int statut, const char* option, const std::wstring& message)
+{
+    return Refus{statut, depuis_utf8(option) + L": " + message};
+}
+
 // A handler of modifications.h answers with its success text, or with the
 // field's message when the field refuses the text.
-std::optional<Refus> refus_si(const std::wstring& message, const wchar_t* succes)
+std::optional<Refus> refus_si(const char* option, const std::wstring& message, const wchar_t* succes)
 {
     if (message == succes)
         return std::nullopt;
-    return Refus{STATUT_VALEUR, message};
+    return refus_de(STATUT_VALEUR, option, message);
 }
 
 struct Champ_site
 {
+    const char* nom;
     const std::optional<std::string> Arguments::*option;
     Saisie_panneau saisie;
     const wchar_t* succes;
@@ -30,13 +43,13 @@ struct Champ_site
 
 // The site, then the panel, as the window's fields of the same names.
 const Champ_site champs_site[] = {
-    {&Arguments::latitude, &Panneau_PV::saisit_latitude, L"Latitude modifiée"},
-    {&Arguments::longitude, &Panneau_PV::saisit_longitude, L"Longitude modifiée"},
+    {"--latitude", &Arguments::latitude, &Panneau_PV::saisit_latitude, L"Latitude modifiée"},
+    {"--longitude", &Arguments::longitude, &Panneau_PV::saisit_longitude, L"Longitude modifiée"},
 };
 const Champ_site champs_panneau[] = {
-    {&Arguments::azimut, &Panneau_PV::saisit_azimut, L"Azimut modifié"},
-    {&Arguments::pendage, &Panneau_PV::saisit_pendage, L"Pendage modifié"},
-    {&Arguments::surface, &Panneau_PV::saisit_surface, L"Surface modifiée"},
+    {"--azimut", &Arguments::azimut, &Panneau_PV::saisit_azimut, L"Azimut modifié"},
+    {"--pendage", &Arguments::pendage, &Panneau_PV::saisit_pendage, L"Pendage modifié"},
+    {"--surface", &Arguments::surface, &Panneau_PV::saisit_surface, L"Surface modifiée"},
 };
 
 template <std::size_t N>
@@ -46,7 +59,8 @@ std::optional<Refus> applique_champs(const Champ_site (&champs)[N], const Argume
         const std::optional<std::string>& texte = a.*(c.option);
         if (!texte)
             continue;
-        if (auto refus = refus_si(change_site(document_courant.panneau, c.saisie, depuis_utf8(*texte), c.succes), c.succes))
+        if (auto refus =
+                refus_si(c.nom, change_site(document_courant.panneau, c.saisie, depuis_utf8(*texte), c.succes), c.succes))
             return refus;
     }
     return std::nullopt;
@@ -60,37 +74,46 @@ std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
 {
     Date_PV legal = debut.vers_heure_legale();
     try {
-        legal.saisit_annee(depuis_utf8(t.annee));
+        bool nombre = true;
+        // A year of four digits is one of the program's century, 2000 to
+        // 2099; shorter, it is the field's own 0 to 99.
+        if (t.annee.size() >= 4)
+            legal.annee = lit_entier_borne(nombre, depuis_utf8(t.annee), L"Année non valide", 2000, 2099) - 2000;
+        else
+            legal.saisit_annee(depuis_utf8(t.annee));
         legal.saisit_mois(depuis_utf8(t.mois));
         legal.saisit_jour(depuis_utf8(t.jour));
         legal.saisit_heure(depuis_utf8(t.heure));
         // The window shows no minute: its rule is the clock's.
-        bool nombre = true;
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
         verifie_heure_legale(legal);
     } catch (const Erreur_PV& e) {
-        return Refus{STATUT_VALEUR, e.message};
+        return refus_de(STATUT_VALEUR, "--debut", e.message);
     }
+    // The model counts whole minutes.
+    if (t.seconde && *t.seconde != "00")
+        return refus_de(STATUT_VALEUR, "--debut",
+                        depuis_utf8(en_langue("Seconde non valide (00 seulement)", "Invalid second (00 only)")));
     debut = legal.vers_heure_gmt();
     return std::nullopt;
 }
 
 // A length or an increment: one unit, through the duration's own setter.
-std::optional<Refus> change_duree(Date_PV& duree, const Texte_duree& t)
+std::optional<Refus> change_duree(const char* option, Date_PV& duree, const Texte_duree& t)
 {
     const std::wstring nombre = depuis_utf8(t.nombre);
     switch (t.unite) {
     case 'h':
-        return refus_si(change_date(duree, &Date_PV::saisit_heure, nombre, L"Heure modifiée"), L"Heure modifiée");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_heure, nombre, L"Heure modifiée"), L"Heure modifiée");
     case 'j':
-        return refus_si(change_date(duree, &Date_PV::saisit_jour, nombre, L"Jour modifié"), L"Jour modifié");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_jour, nombre, L"Jour modifié"), L"Jour modifié");
     default:
-        return refus_si(change_date(duree, &Date_PV::saisit_mois, nombre, L"Mois modifié"), L"Mois modifié");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_mois, nombre, L"Mois modifié"), L"Mois modifié");
     }
 }
 
-std::optional<Refus> lit_plage(const std::optional<std::string>& texte, const wchar_t* message, std::int32_t maxi,
-                               Plage_degres& plage)
+std::optional<Refus> lit_plage(const char* option, const std::optional<std::string>& texte, const wchar_t* message,
+                               std::int32_t maxi, Plage_degres& plage)
 {
     if (!texte)
         return std::nullopt;
@@ -100,23 +123,53 @@ std::optional<Refus> lit_plage(const std::optional<std::string>& texte, const wc
         plage.premier = lit_entier_borne(nombre, depuis_utf8(t->premier), message, 0, maxi);
         plage.dernier = lit_entier_borne(nombre, depuis_utf8(t->dernier), message, 0, maxi);
     } catch (const Erreur_PV& e) {
-        return Refus{STATUT_VALEUR, e.message};
+        return refus_de(STATUT_VALEUR, option, e.message);
     }
     if (plage.premier > plage.dernier)
-        return Refus{STATUT_VALEUR, depuis_utf8(*texte) + L": " + traduit(message)};
+        return refus_de(STATUT_VALEUR, option, depuis_utf8(*texte) + L": " + traduit(message));
+    return std::nullopt;
+}
+
+// What keeps a path from being read as a document, told more closely than
+// the window's "Fichier absent"; nothing when it is a regular file open to
+// reading, whose record charge_document then judges.
+std::optional<std::wstring> empechement_du_document(const std::string& chemin)
+{
+    struct stat etat{};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return errno == ENOENT ? traduit(L"Fichier absent") : depuis_utf8(raison_systeme(errno));
+    if (S_ISDIR(etat.st_mode))
+        return depuis_utf8(en_langue("c'est un dossier, pas un document", "a folder, not a document"));
+    if (S_ISFIFO(etat.st_mode))
+        return depuis_utf8(en_langue("c'est un tube (FIFO), pas un document", "a pipe (FIFO), not a document"));
+    if (!S_ISREG(etat.st_mode))
+        return depuis_utf8(en_langue("ce n'est pas un fichier ordinaire, pas un document",
+                                     "not a regular file, not a document"));
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return depuis_utf8(en_langue("illisible : ", "cannot be read: ") + raison_systeme(errno));
+    ::close(fd);
+    return std::nullopt;
+}
+
+std::optional<Refus> lit_document(const std::string& chemin)
+{
+    const std::string option = "--document " + chemin;
+    if (const auto empechement = empechement_du_document(chemin))
+        return refus_de(STATUT_DOCUMENT, option.c_str(), *empechement);
+    const Resultat_chargement r = charge_document(chemin, depuis_utf8(chemin));
+    if (!r.accepte)
+        return refus_de(STATUT_DOCUMENT, option.c_str(), r.message);
     return std::nullopt;
 }
 
 } // namespace
 
-void choisit_langue(const Arguments& a) { langue_courante = a.langue ? *a.langue : langue_de_l_environnement(); }
-
 std::optional<Refus> prepare_reglages(const Arguments& a)
 {
     if (a.document) {
-        const Resultat_chargement r = charge_document(*a.document, depuis_utf8(*a.document));
-        if (!r.accepte)
-            return Refus{STATUT_DOCUMENT, r.message};
+        if (auto refus = lit_document(*a.document))
+            return refus;
     } else {
         // The settings a first run starts from when there is no document.
         document_courant = Document_PV();
@@ -128,7 +181,7 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
     if (auto refus = applique_champs(champs_site, a))
         return refus;
     if (a.decalage)
-        if (auto refus = refus_si(change_decalage(d, depuis_utf8(*a.decalage)), L"Décalage horaire modifié"))
+        if (auto refus = refus_si("--decalage", change_decalage(d, depuis_utf8(*a.decalage)), L"Décalage horaire modifié"))
             return refus;
     // The window's box tells a change only.
     if (a.heure_ete && *a.heure_ete != base_site_et_date::heure_ete)
@@ -142,10 +195,10 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
         if (auto refus = change_debut(d.debut, *decoupe_debut(*a.debut)))
             return refus;
     if (a.duree)
-        if (auto refus = change_duree(d.duree, *decoupe_duree(*a.duree)))
+        if (auto refus = change_duree("--duree", d.duree, *decoupe_duree(*a.duree)))
             return refus;
     if (a.increment)
-        if (auto refus = change_duree(d.increment, *decoupe_duree(*a.increment)))
+        if (auto refus = change_duree("--increment", d.increment, *decoupe_duree(*a.increment)))
             return refus;
     return std::nullopt;
 }
@@ -153,8 +206,8 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
 Grille_lue lit_grille(const Arguments& a)
 {
     Grille_lue g;
-    g.refus = lit_plage(a.plage_azimut, L"Azimut non valide", 359, g.grille.azimuts);
+    g.refus = lit_plage("--azimut-range", a.plage_azimut, L"Azimut non valide", 359, g.grille.azimuts);
     if (!g.refus)
-        g.refus = lit_plage(a.plage_pendage, L"Pendage non valide", 90, g.grille.pendages);
+        g.refus = lit_plage("--pendage-range", a.plage_pendage, L"Pendage non valide", 90, g.grille.pendages);
     return g;
 }

@@ -15,9 +15,6 @@ struct Refus
     std::wstring message; // in the current language
 };
 
-// langue_courante from --lang, or from the environment as the window reads it.
-void choisit_langue(const Arguments& arguments);
-
 // Reads the document (a refusal: status 3 with its message) or prepares the
 // first start's settings, then applies the options in the order of
 // Arguments; a value its field refuses gives status 2 with the field's

@@ -3,7 +3,6 @@
 #include "core/periode.h"
 #include "presentation/csv.h"
 #include "presentation/energies.h"
-#include "presentation/tables_graphiques.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
@@ -54,30 +53,75 @@ json reglages_json()
             {"increment", date_json(d.increment)}};
 }
 
-// The rows of the window's table: the same samples, the same values.
-Releve releve_table(Commande commande)
+// The rows of the window's table, the same samples with the same values,
+// each given to visite as it is computed.
+template <typename Visite>
+void parcourt_table(Nature_releve nature, Visite visite)
 {
     const Document_PV& d = document_courant;
-    if (commande == Commande::table)
-        return table_production(d.debut, d.duree, d.increment, d.panneau).releve;
-    return table_analemme(d.debut, d.duree, d.increment, d.panneau).releve;
+    const bool production = nature == Nature_releve::production;
+    mesure_echantillons(d.debut, d.duree, d.increment, d.panneau, production,
+                        [&](const Date_PV& instant, const Mesure_PV& m) {
+                            const Date_PV l = instant.vers_heure_legale();
+                            // In analemma mode incidence holds X and puissance Y.
+                            visite(Mesure_datee{l.annee, l.mois, l.jour, l.heure, l.minute,
+                                                production ? m.puissance : m.incidence,
+                                                production ? m.incidence : m.puissance});
+                        });
 }
 
-std::string table(const Arguments& a)
+// Rows gathered into pieces of some 64 KiB before they are written.
+class Lot
 {
-    const Releve r = releve_table(a.commande);
-    if (!a.json)
-        return texte_csv(r.nature, r.mesures);
-    const bool production = r.nature == Nature_releve::production;
-    json lignes = json::array();
-    for (const Mesure_datee& m : r.mesures) {
+public:
+    explicit Lot(const Ecriture& ecrit) : ecrit_(ecrit) {}
+    std::string& texte() { return texte_; }
+    void ecrit_si_plein()
+    {
+        if (texte_.size() >= TAILLE)
+            vide();
+    }
+    void vide()
+    {
+        ecrit_(texte_);
+        texte_.clear();
+    }
+
+private:
+    static constexpr std::size_t TAILLE = 1 << 16;
+    const Ecriture& ecrit_;
+    std::string texte_;
+};
+
+// As a whole JSON document would be dumped, row by row:
+// {"command":…,"settings":{…},"rows":[{…},…]}
+void table(const Arguments& a, const Ecriture& ecrit)
+{
+    const Nature_releve nature = a.commande == Commande::table ? Nature_releve::production : Nature_releve::analemme;
+    const bool production = nature == Nature_releve::production;
+    Lot lot(ecrit);
+    if (!a.json) {
+        lot.texte() = entete_csv(nature);
+        parcourt_table(nature, [&](const Mesure_datee& m) {
+            ajoute_mesure_csv(lot.texte(), m);
+            lot.ecrit_si_plein();
+        });
+        lot.vide();
+        return;
+    }
+    lot.texte() = "{\"command\":" + json(production ? "table" : "analemma").dump() +
+                  ",\"settings\":" + reglages_json().dump() + ",\"rows\":[";
+    const char* separateur = "";
+    parcourt_table(nature, [&](const Mesure_datee& m) {
         json ligne = {{"year", m.annee}, {"month", m.mois}, {"day", m.jour}, {"hour", m.heure}, {"minute", m.minute}};
         ligne[production ? "power_w" : "x"] = m.premiere;
         ligne[production ? "incidence_deg" : "y"] = m.seconde;
-        lignes.push_back(std::move(ligne));
-    }
-    return json{{"command", production ? "table" : "analemma"}, {"settings", reglages_json()}, {"rows", lignes}}
-        .dump() + "\n";
+        lot.texte() += separateur + ligne.dump();
+        separateur = ",";
+        lot.ecrit_si_plein();
+    });
+    lot.texte() += "]}\n";
+    lot.vide();
 }
 
 std::string energie(const Arguments& a)
@@ -145,15 +189,23 @@ std::string optimum(const Arguments& a, const Grille_orientations& grille, const
 
 } // namespace
 
-std::string resultat(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement)
+void ecrit_resultat(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement,
+                    const Ecriture& ecrit)
 {
     switch (a.commande) {
     case Commande::table:
     case Commande::analemme:
-        return table(a);
+        table(a, ecrit);
+        return;
     case Commande::energie:
-        return energie(a);
+        ecrit(energie(a));
+        return;
     default:
-        return optimum(a, grille, avancement);
+        ecrit(optimum(a, grille, avancement));
     }
+}
+
+bool table_sans_lignes(const Arguments& a)
+{
+    return (a.commande == Commande::table || a.commande == Commande::analemme) && document_courant.increment.est_nulle();
 }

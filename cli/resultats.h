@@ -10,6 +10,15 @@
 #include "cli/arguments.h"
 #include "core/optimum.h"
 
-#include <string>
+#include <functional>
+#include <string_view>
 
-std::string resultat(const Arguments& arguments, const Grille_orientations& grille, const Avancement& avancement);
+// Takes the results a piece at a time: the rows of a table as they are
+// computed, so that a long period needs no more memory than a short one.
+using Ecriture = std::function<void(std::string_view)>;
+
+void ecrit_resultat(const Arguments& arguments, const Grille_orientations& grille, const Avancement& avancement,
+                    const Ecriture& ecrit);
+
+// Whether the command's table has no rows at all: an increment of 0.
+bool table_sans_lignes(const Arguments& arguments);

@@ -4,10 +4,13 @@
 #include "cli/progression.h"
 #include "cli/reglages.h"
 #include "cli/resultats.h"
+#include "cli/textes_calc.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
+#include "settings/langue_environnement.h"
 
+#include <cerrno>
 #include <ostream>
 
 namespace {
@@ -18,37 +21,77 @@ int signale(const Flux_calc& flux, int statut, const std::wstring& message)
     return statut;
 }
 
+// "--output /dev/full: No space left on device": what could not be
+// written, and why, as the system tells it.
+int echec_ecriture(const Flux_calc& flux, const std::string& quoi, int erreur)
+{
+    flux.erreurs << quoi << ": " << (erreur != 0 ? raison_systeme(erreur) : en_langue("écriture impossible", "write failed"))
+                 << '\n';
+    return STATUT_ECRITURE;
+}
+
+// A failed write to standard output, which ends the run.
+struct Sortie_refusee
+{
+    int erreur;
+};
+
+bool sur_sortie_standard(const Arguments& a) { return !a.sortie || *a.sortie == "-"; }
+
+void previent_table_vide(const Flux_calc& flux)
+{
+    flux.erreurs << en_langue("simpv-calc: l'incrément est nul (celui d'un premier lancement) : la table n'a aucune ligne ; "
+                              "donnez-le avec --increment, par exemple --increment 1h",
+                              "simpv-calc: the increment is 0 (a first start's): the table has no rows; "
+                              "set it with --increment, for example --increment 1h")
+                 << '\n';
+}
+
 } // namespace
 
 int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
 {
+    // --lang, or the environment as the window reads it; before parsing, so
+    // that a refused command line is told in it.
+    const std::optional<int> langue = langue_demandee(argc, argv);
+    langue_courante = langue ? *langue : langue_de_l_environnement();
+
     const Analyse_arguments analyse = analyse_arguments(argc, argv, flux.sortie, flux.erreurs);
     if (analyse.statut)
         return *analyse.statut;
     const Arguments& a = analyse.arguments;
 
-    choisit_langue(a);
     if (const auto refus = prepare_reglages(a))
         return signale(flux, refus->statut, refus->message);
     const Grille_lue grille = lit_grille(a);
     if (grille.refus)
         return signale(flux, grille.refus->statut, grille.refus->message);
+    if (table_sans_lignes(a))
+        previent_table_vide(flux);
 
+    // A file is written whole or not at all, so its bytes are kept until
+    // the end; standard output takes the rows as they come.
     std::string texte;
-    {
+    Ecriture ecrit = [&texte](std::string_view piece) { texte += piece; };
+    if (sur_sortie_standard(a))
+        ecrit = [&flux](std::string_view piece) {
+            errno = 0;
+            if (!flux.sortie.write(piece.data(), std::streamsize(piece.size())).flush())
+                throw Sortie_refusee{errno};
+        };
+    const std::string sortie_standard = en_langue("sortie standard", "standard output");
+    try {
         Barre_progression barre(flux.erreurs, flux.erreurs_sur_terminal);
-        texte = resultat(a, grille.grille, barre.avancement());
+        ecrit_resultat(a, grille.grille, barre.avancement(), ecrit);
+    } catch (const Sortie_refusee& refus) {
+        return echec_ecriture(flux, sortie_standard, refus.erreur);
     }
 
+    errno = 0;
     if (a.enregistre && !enregistre_document(*a.enregistre))
-        return signale(flux, STATUT_ECRITURE,
-                       traduit(L"Impossible d'enregistrer le fichier") + L": " + depuis_utf8(*a.enregistre));
-    if (a.sortie) {
-        if (!enregistre_fichier(*a.sortie, texte))
-            return signale(flux, STATUT_ECRITURE,
-                           traduit(L"Impossible d'exporter le fichier") + L": " + depuis_utf8(*a.sortie));
-    } else if (!flux.sortie.write(texte.data(), std::streamsize(texte.size())).flush()) {
-        return signale(flux, STATUT_ECRITURE, traduit(L"Impossible d'exporter le fichier") + L": -");
-    }
+        return echec_ecriture(flux, "--save " + *a.enregistre, errno);
+    errno = 0;
+    if (!sur_sortie_standard(a) && !enregistre_fichier(*a.sortie, texte))
+        return echec_ecriture(flux, "--output " + *a.sortie, errno);
     return STATUT_SUCCES;
 }

@@ -68,26 +68,37 @@ std::string nombre_csv(double valeur)
     return texte;
 }
 
+std::string entete_csv(Nature_releve nature)
+{
+    std::string texte;
+    if (nature == Nature_releve::production)
+        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"puissance (W)", L"incidence (°)"});
+    else
+        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"X", L"Y"});
+    return texte;
+}
+
+void ajoute_mesure_csv(std::string& texte, const Mesure_datee& m)
+{
+    for (const std::int32_t n : {m.annee, m.mois, m.jour, m.heure, m.minute}) {
+        ajoute_entier(texte, n);
+        texte += ',';
+    }
+    ajoute_reel(texte, m.premiere);
+    texte += ',';
+    ajoute_reel(texte, m.seconde);
+    texte += FIN_DE_LIGNE;
+}
+
 std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
                       const std::vector<Energie_datee>& energies)
 {
     std::string texte;
     // Some 60 bytes a row: one allocation for the usual tables.
     texte.reserve(64 * (mesures.size() + energies.size()) + 256);
-    if (nature == Nature_releve::production)
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"puissance (W)", L"incidence (°)"});
-    else
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"X", L"Y"});
-    for (const Mesure_datee& m : mesures) {
-        for (const std::int32_t n : {m.annee, m.mois, m.jour, m.heure, m.minute}) {
-            ajoute_entier(texte, n);
-            texte += ',';
-        }
-        ajoute_reel(texte, m.premiere);
-        texte += ',';
-        ajoute_reel(texte, m.seconde);
-        texte += FIN_DE_LIGNE;
-    }
+    texte += entete_csv(nature);
+    for (const Mesure_datee& m : mesures)
+        ajoute_mesure_csv(texte, m);
     if (energies.empty())
         return texte;
 

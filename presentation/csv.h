@@ -18,6 +18,11 @@
 std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
                       const std::vector<Energie_datee>& energies = {});
 
+// texte_csv's pieces, for a table written as its samples come: the header
+// row of the samples, and the row of one sample appended to texte.
+std::string entete_csv(Nature_releve nature);
+void ajoute_mesure_csv(std::string& texte, const Mesure_datee& mesure);
+
 // One field in UTF-8, between quotes (inner ones doubled) when it holds a
 // comma, a quote or a line end.
 std::string champ_csv(const std::wstring& texte);

@@ -171,6 +171,34 @@ std::vector<Tpixel> pixels_courbe(const std::map<std::int32_t, double>& points, 
     return pixels;
 }
 
+namespace {
+
+// One column's run, from its first pixel to its last: its extremes in the
+// order met; a pixel the same as the one kept before it adds nothing.
+void garde_extremes(std::vector<Tpixel>::const_iterator debut, std::vector<Tpixel>::const_iterator fin,
+                    std::vector<Tpixel>& gardes)
+{
+    auto [haut, bas] = std::minmax_element(debut, fin, [](const Tpixel& a, const Tpixel& b) { return a.y < b.y; });
+    if (bas < haut)
+        std::swap(haut, bas);
+    for (auto i : {debut, haut, bas, std::prev(fin)})
+        if (gardes.empty() || gardes.back().x != i->x || gardes.back().y != i->y)
+            gardes.push_back(*i);
+}
+
+} // namespace
+
+std::vector<Tpixel> extremes_par_colonne(const std::vector<Tpixel>& pixels)
+{
+    std::vector<Tpixel> gardes;
+    for (auto debut = pixels.begin(); debut != pixels.end();) {
+        auto fin = std::find_if(debut, pixels.end(), [&](const Tpixel& p) { return p.x != debut->x; });
+        garde_extremes(debut, fin, gardes);
+        debut = fin;
+    }
+    return gardes;
+}
+
 std::vector<Tpixel> pixels_troncon(const Ttroncon& troncon, const Taxe& axe_x, const Taxe& axe_y, Ttaille ecran,
                                    const Tcadre& cadre)
 {

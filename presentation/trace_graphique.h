@@ -137,6 +137,13 @@ Tsegment_pixels pixels_segment(const Tsegment& s, bool ombre, Ttaille ecran, con
 std::vector<Tpixel> pixels_courbe(const std::map<std::int32_t, double>& points, const Taxe& axe_x,
                                   const Taxe& axe_y, Ttaille ecran, const Tcadre& cadre);
 
+// The pixels of a curve as they are drawn: where consecutive pixels share a
+// column, only the first, the highest, the lowest and the last of them, in
+// the order the curve meets them. Joined one to the next they cover the
+// same pixels as the whole curve (each column's run spans its extremes), so
+// a 99-year hourly curve draws a few points a column rather than 867 840.
+std::vector<Tpixel> extremes_par_colonne(const std::vector<Tpixel>& pixels);
+
 // A point of a figure in the units of its axes, any real.
 struct Tpoint_valeur
 {

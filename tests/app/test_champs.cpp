@@ -10,8 +10,13 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -32,7 +37,7 @@ struct CasChamp
     std::int32_t attendu;
     const wchar_t* message;
     const wchar_t* texte_affiche; // what the field shows after the update pass: as typed
-                                // while that reads as the value
+                                // while that reads as the value, or is refused
 };
 
 std::int32_t azimut() { return document_courant.panneau.azimut; }
@@ -44,11 +49,11 @@ TEST_F(Saisie, ChaqueChampChangeSaValeurOuLaRefuse)
 {
     const CasChamp cas[] = {
         {"latitude", &MainFrame::champ_latitude, L"50", latitude, 50, L"Latitude modifiée", L"50"},
-        {"latitude hors bornes", &MainFrame::champ_latitude, L"95", latitude, 45, L"Latitude non valide", L" 45"},
+        {"latitude hors bornes", &MainFrame::champ_latitude, L"95", latitude, 45, L"Latitude non valide", L"95"},
         {"latitude pas un nombre", &MainFrame::champ_latitude, L"12a", latitude, 45, L"Latitude non valide", L"12a"},
         {"azimut", &MainFrame::champ_azimut, L"+90", azimut, 90, L"Azimut modifié", L"+90"},
         {"pendage", &MainFrame::champ_pendage, L"91", [] { return document_courant.panneau.pendage; }, 30,
-         L"Pendage non valide", L" 30"},
+         L"Pendage non valide", L"91"},
         {"surface", &MainFrame::champ_surface, L"10000", [] { return document_courant.panneau.surface; }, 10000,
          L"Surface modifiée", L"10000"},
         {"longitude", &MainFrame::champ_longitude, L"-180", [] { return base_site_et_date::longitude; }, -180,
@@ -56,13 +61,13 @@ TEST_F(Saisie, ChaqueChampChangeSaValeurOuLaRefuse)
         {"annee", &MainFrame::champ_annee, L"20", [] { return document_courant.debut.annee; }, 20, L"Année modifiée",
          L"20"},
         {"heure de debut 24", &MainFrame::champ_debut_heure, L"24", [] { return document_courant.debut.heure; }, 0,
-         L"Heure non valide", L"  0"},
+         L"Heure non valide", L"24"},
         {"jour de debut", &MainFrame::champ_debut_jour, L"31", [] { return document_courant.debut.jour; }, 31,
          L"Jour modifié", L"31"},
         {"duree en heures 24", &MainFrame::champ_duree_heure, L"24", [] { return document_courant.duree.heure; }, 24,
          L"Heure modifiée", L"24"},
         {"increment en mois", &MainFrame::champ_increment_mois, L"13",
-         [] { return document_courant.increment.mois; }, 0, L"Mois non valide", L"  0"},
+         [] { return document_courant.increment.mois; }, 0, L"Mois non valide", L"13"},
     };
     for (const CasChamp& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -242,4 +247,113 @@ TEST_F(Saisie, LeChampEnSaisieGardeSonTexteEtSonCurseur)
     peint();
     EXPECT_EQ(fenetre->champ_decalage->GetValue(), "02");
     EXPECT_EQ(fenetre->champ_debut_heure->GetValue(), "  0");
+}
+
+namespace {
+
+std::vector<unsigned char> octets(const std::filesystem::path& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+}
+
+void quitte(wxTextCtrl* champ)
+{
+    wxFocusEvent sortie(wxEVT_KILL_FOCUS, champ->GetId());
+    sortie.SetEventObject(champ);
+    champ->ProcessWindowEvent(sortie);
+}
+
+} // namespace
+
+TEST_F(Saisie, UnTexteRefuseEstMarqueEtArreteLesCommandes)
+{
+    const wxColour normale = fenetre->champ_azimut->GetBackgroundColour();
+    const std::filesystem::path defaut = documents / "defaut.hdyn";
+    const struct
+    {
+        std::int32_t langue;
+        const wchar_t* message;
+    } cas[] = {{0, L"Latitude non valide"}, {1, L"Invalid latitude"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.message);
+        langue_courante = c.langue;
+        // A table of these settings, which Exporter could write.
+        commande(ID_RAPPORT);
+        const std::vector<unsigned char> document_avant = octets(defaut);
+        // 450 pasted over 45: refused, the setting still 45.
+        fenetre->champ_latitude->SetValue("450");
+        peint();
+        EXPECT_EQ(document_courant.panneau.latitude, 45);
+        EXPECT_EQ(fenetre->champ_latitude->GetValue(), "450");
+        EXPECT_NE(fenetre->champ_latitude->GetBackgroundColour(), normale);
+        EXPECT_EQ(premiere_ligne(fenetre), c.message);
+        const wxString resume = fenetre->zone_resultats->GetValue();
+
+        // None computes, opens a dialog or a preview, or saves: each says the
+        // field's message (an unexpected dialog fails the test).
+        const std::size_t fenetres = wxTopLevelWindows.GetCount();
+        for (wxWindowID id : {ID_RAPPORT, ID_POSITIONS, ID_EXPORTER, ID_IMPRESSION, ID_ENREGISTRER,
+                              ID_ENREGISTRER_SOUS}) {
+            commande(id);
+            peint();
+            EXPECT_EQ(premiere_ligne(fenetre), c.message) << id;
+            EXPECT_EQ(fenetre->zone_resultats->GetValue(), resume) << id;
+            EXPECT_EQ(wxTopLevelWindows.GetCount(), fenetres) << id;
+            EXPECT_EQ(octets(defaut), document_avant) << id;
+            EXPECT_EQ(fenetre->champ_latitude->GetValue(), "450") << id;
+        }
+        // Another rewrite leaves the refused text as typed.
+        commande(c.langue == 0 ? ID_FRANCAIS : ID_ENGLISH);
+        peint();
+        EXPECT_EQ(fenetre->champ_latitude->GetValue(), "450");
+
+        // Leaving the field puts back what the settings hold; the commands work again.
+        quitte(fenetre->champ_latitude);
+        peint();
+        EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 45");
+        EXPECT_EQ(fenetre->champ_latitude->GetBackgroundColour(), normale);
+        const std::size_t longueur = fenetre->zone_resultats->GetValue().length();
+        commande(ID_RAPPORT);
+        EXPECT_GT(fenetre->zone_resultats->GetValue().length(), longueur);
+    }
+}
+
+TEST_F(Saisie, LesFrappesAccepteesRestentEtSeVoientEnQuittantLeChamp)
+{
+    // 100 typed over 45, one key at a time: 1 and 10 are taken as typed, 100
+    // is refused; leaving shows the 10 the settings hold.
+    const wxColour normale = fenetre->champ_azimut->GetBackgroundColour();
+    for (const char* frappe : {"1", "10", "100"})
+        fenetre->champ_latitude->SetValue(frappe);
+    EXPECT_EQ(document_courant.panneau.latitude, 10);
+    peint();
+    EXPECT_EQ(fenetre->champ_latitude->GetValue(), "100");
+    quitte(fenetre->champ_latitude);
+    peint();
+    EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 10");
+
+    // A day that February has not: 30 leaves 3, shown when leaving.
+    fenetre->champ_annee->SetValue("21");
+    fenetre->champ_debut_mois->SetValue("2");
+    for (const char* frappe : {"3", "30"})
+        fenetre->champ_debut_jour->SetValue(frappe);
+    peint();
+    EXPECT_EQ(premiere_ligne(fenetre), "Jour non valide");
+    EXPECT_EQ(fenetre->champ_debut_jour->GetValue(), "30");
+    EXPECT_NE(fenetre->champ_debut_jour->GetBackgroundColour(), normale);
+    quitte(fenetre->champ_debut_jour);
+    peint();
+    EXPECT_EQ(fenetre->champ_debut_jour->GetValue(), "  3");
+    EXPECT_EQ(fenetre->champ_debut_jour->GetBackgroundColour(), normale);
+
+    // An accepted text unmarks the field at once; leaving a field that holds
+    // one changes nothing.
+    fenetre->champ_pendage->SetValue("91");
+    EXPECT_NE(fenetre->champ_pendage->GetBackgroundColour(), normale);
+    fenetre->champ_pendage->SetValue("9");
+    EXPECT_EQ(fenetre->champ_pendage->GetBackgroundColour(), normale);
+    quitte(fenetre->champ_pendage);
+    EXPECT_EQ(fenetre->champ_pendage->GetValue(), "9");
+    EXPECT_EQ(document_courant.panneau.pendage, 9);
 }

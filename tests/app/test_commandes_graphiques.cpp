@@ -11,11 +11,13 @@
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <vector>
 
@@ -96,14 +98,83 @@ TEST_F(Commandes, RapportSansPasEtAuDelaDeDixMillePoints)
     EXPECT_EQ(fenetre->graphique->axe_y.maxi, -1);
     EXPECT_TRUE(fenetre->graphique->donne_series()[0].points.empty());
 
-    // A document may ask for more samples than the curve holds: the table lists them all.
+    // Fourteen months hourly from 1 January of year 20 (a leap year): 425
+    // days, 10 201 samples, more than fixe_point takes; the curve holds them
+    // all, as far as the axis goes.
     document_courant.debut = Date_PV(0, 0, 1, 1, 20);
     document_courant.duree = Date_duree_PV(0, 0, 0, 14, 0);
     document_courant.increment = une_heure;
     commande(ID_RAPPORT);
-    const std::int32_t n = fenetre->graphique->axe_x.maxi;
-    EXPECT_GT(n, 10000);
-    EXPECT_EQ(fenetre->graphique->donne_series()[0].points.size(), 10000u);
+    Tgraphique* g = fenetre->graphique;
+    EXPECT_EQ(g->axe_x.maxi, 10201);
+    const auto& points = g->donne_series()[0].points;
+    ASSERT_EQ(points.size(), 10201u);
+    EXPECT_EQ(points.rbegin()->first, 10200);
+    // Drawn a few points a pixel column, the last sample at the axis's end.
+    const Tmise_en_page m = dessine(g);
+    const std::vector<Tpixel> traces =
+        extremes_par_colonne(pixels_courbe(points, m.axe_x, m.axe_y, {336, 238}, m.cadre));
+    EXPECT_LE(traces.size(), 4u * 336u);
+    const Tpixel fin_axe = vers_pixels({double(m.cadre.extremite_x.x), 0}, {336, 238}, m.cadre);
+    EXPECT_LE(std::abs(traces.back().x - fin_axe.x), 1);
+}
+
+TEST_F(Commandes, DepuisLeMenuApresSaFermetureSousLeSablier)
+{
+    // The menu's event returns first, so that the menu closes; the command
+    // then runs under the busy cursor. From the toolbar it runs at once.
+    document_courant.debut = Date_PV(0, 0, 1, 6, 20);
+    document_courant.duree = Date_duree_PV(0, 0, 2, 0, 0);
+    document_courant.increment = une_heure;
+    for (wxWindowID id : {ID_RAPPORT, ID_POSITIONS}) {
+        const wxString avant = texte(fenetre);
+        SablierObserve sablier(wxEVT_TEXT);
+        commande_du_menu(id);
+        EXPECT_EQ(texte(fenetre), avant) << id;
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_TRUE(texte(fenetre).StartsWith(avant)) << id;
+        EXPECT_GT(texte(fenetre).length(), avant.length()) << id;
+        EXPECT_TRUE(sablier.toujours_occupe()) << id;
+        EXPECT_FALSE(wxIsBusy());
+    }
+    const wxString avant = texte(fenetre);
+    commande_de_la_barre(ID_RAPPORT);
+    EXPECT_GT(texte(fenetre).length(), avant.length());
+}
+
+TEST_F(Commandes, LeTitreDuTempsEstCeluiDeLaCourbeAffichee)
+{
+    // A year hourly from 1 January of year 21: 8761 samples, 876 a graduation.
+    document_courant.debut = Date_PV(0, 0, 1, 1, 21);
+    document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
+    document_courant.increment = une_heure;
+    commande(ID_RAPPORT);
+    Tgraphique* g = fenetre->graphique;
+    ASSERT_EQ(g->axe_x.maxi, 8761);
+    EXPECT_EQ(g->axe_x.titre, L"heures ");
+    EXPECT_EQ(g->axe_x.unite, L"  876 par graduation");
+
+    // A monthly increment typed: the curve is still hourly, and so its title,
+    // in either language.
+    fenetre->champ_increment_mois->SetValue("1");
+    ASSERT_EQ(document_courant.increment.mois, 1);
+    ASSERT_EQ(document_courant.increment.heure, 0);
+    peint();
+    EXPECT_EQ(g->axe_x.titre, L"heures ");
+    EXPECT_EQ(g->axe_x.unite, L"  876 par graduation");
+    commande(ID_ENGLISH);
+    peint();
+    EXPECT_EQ(g->axe_x.titre, L"hours ");
+    EXPECT_EQ(g->axe_x.unite, L"  876 per graduation");
+    EXPECT_EQ(dessine(g).titre_x.texte, L"hours (  876 per graduation)");
+
+    // The next Rapport draws a monthly curve: 13 samples, one a graduation.
+    commande(ID_RAPPORT);
+    EXPECT_EQ(g->axe_x.titre, L"months ");
+    EXPECT_EQ(g->axe_x.unite, L"    1 per graduation");
+    commande(ID_FRANCAIS);
+    peint();
+    EXPECT_EQ(g->axe_x.titre, L"mois");
 }
 
 TEST_F(Commandes, PositionsTraceLAnalemmeLeRapportSaCourbe)

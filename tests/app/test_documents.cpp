@@ -10,10 +10,13 @@
 #include "settings/document_pv.h"
 
 #include <wx/combobox.h>
+#include <wx/datetime.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -43,15 +46,67 @@ wxString premiere_ligne(MainFrame* f) { return f->zone_resultats->GetValue().Bef
 
 using PremierLancement = FenetreDeTest;
 
+// The local time's name of the kept file, at the given instant.
+std::string nom_garde(const wxDateTime& instant)
+{
+    return "defaut.hdyn.refuse-" + instant.Format("%Y%m%d-%H%M%S").ToStdString();
+}
+
+// A default document refused at start: kept aside under a name that tells
+// the time it was renamed, a fresh one in its place, both in the summary.
 struct DefautRefuse : FenetreDeTest
 {
     void prepare_donnees() override
     {
         Document_PV d;
         d.decalage = 13;
+        refuse_ = image(d);
         fs::create_directories(documents);
-        ecrit(documents / "defaut.hdyn", image(d));
+        ecrit(documents / "defaut.hdyn", refuse_);
+        avant_ = wxDateTime::Now();
     }
+
+    fs::path verifie_garde(const std::wstring& resume)
+    {
+        const wxDateTime apres = wxDateTime::Now();
+        EXPECT_EQ(octets(documents / "defaut.hdyn"), premier_lancement());
+        EXPECT_EQ(base_site_et_date::decalage, 0);
+        fs::path garde;
+        for (const fs::directory_entry& e : fs::directory_iterator(documents))
+            if (octets(e.path()) == refuse_)
+                garde = e.path();
+        EXPECT_FALSE(garde.empty());
+        // Named at a second between the test's start and now, perhaps numbered.
+        bool a_l_heure = false;
+        for (wxDateTime t = avant_; t <= apres + wxTimeSpan::Seconds(1); t += wxTimeSpan::Seconds(1))
+            a_l_heure = a_l_heure || garde.filename().string().rfind(nom_garde(t), 0) == 0;
+        EXPECT_TRUE(a_l_heure) << garde;
+        const wxString zone = fenetre->zone_resultats->GetValue();
+        EXPECT_TRUE(zone.StartsWith(wxString(resume) + garde.filename().wstring() + "\n")) << zone;
+        return garde;
+    }
+
+    std::vector<unsigned char> refuse_;
+    wxDateTime avant_;
+};
+
+struct DefautRefuseEnAnglais : DefautRefuse
+{
+    const char* locale_au_demarrage() const override { return "en_US.UTF-8"; }
+};
+
+struct DefautRefuseNomsPris : DefautRefuse
+{
+    void prepare_donnees() override
+    {
+        DefautRefuse::prepare_donnees();
+        for (int s = 0; s < 4; ++s) {
+            pris_.push_back(documents / nom_garde(avant_ + wxTimeSpan::Seconds(s)));
+            ecrit(pris_.back(), {'p', 'r', 'i', 's'});
+        }
+    }
+
+    std::vector<fs::path> pris_;
 };
 
 struct DefautValable : FenetreDeTest
@@ -106,11 +161,24 @@ TEST_F(PremierLancement, CreeLeDocumentParDefaut)
     EXPECT_FALSE(fs::exists(donnees / "defaut.hdyn"));
 }
 
-TEST_F(DefautRefuse, EstRemplaceAuDemarrage)
+TEST_F(DefautRefuse, EstGardeDeCotePuisRemplace)
 {
-    EXPECT_EQ(octets(documents / "defaut.hdyn"), premier_lancement());
-    EXPECT_EQ(premiere_ligne(fenetre), "defaut.hdyn");
-    EXPECT_EQ(base_site_et_date::decalage, 0);
+    verifie_garde(L"Mauvais format de fichier ou données corrompues\nDocument refusé gardé sous ");
+}
+
+TEST_F(DefautRefuseEnAnglais, EstGardeDeCotePuisRemplace)
+{
+    verifie_garde(L"Bad format or corrupted file\nRefused document kept as ");
+}
+
+TEST_F(DefautRefuseNomsPris, NEcraseAucunGardeDeCote)
+{
+    // The names of the next seconds are taken; whichever the renaming
+    // meets, it writes over none of them.
+    const fs::path garde = verifie_garde(L"Mauvais format de fichier ou données corrompues\nDocument refusé gardé sous ");
+    for (const fs::path& pris : pris_)
+        EXPECT_EQ(octets(pris), (std::vector<unsigned char>{'p', 'r', 'i', 's'})) << pris;
+    EXPECT_EQ(std::count(pris_.begin(), pris_.end(), garde), 0);
 }
 
 TEST_F(DefautValable, EstOuvertEtMontre)
@@ -151,7 +219,7 @@ TEST_F(Documents, OuvrirSelonLeFichier)
         std::int32_t azimut;
     } cas[] = {
         {prefixe / "absent.hdyn", L"Fichier absent", 180},
-        {vide, L"vide.hdyn", 180},
+        {vide, L"Mauvais format de fichier ou données corrompues", 180},
         {mauvais, L"Mauvais format de fichier ou données corrompues", 180},
         {long_chemin, L"long.hdyn", 77},
     };
@@ -170,10 +238,11 @@ TEST_F(Documents, OuvrirSelonLeFichier)
         EXPECT_EQ(document_courant.panneau.azimut, c.azimut) << c.chemin;
     }
 
-    // The refused file was chosen: Enregistrer writes the current settings
-    // over it, those of long.hdyn (the defaults of year 0, azimuth 77).
+    // The refused file was chosen: Enregistrer, once the user agrees, writes
+    // the current settings over it, those of long.hdyn (the defaults of year
+    // 0, azimuth 77).
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(mauvais));
-    commande(ID_ENREGISTRER);
+    wxTEST_DIALOG(commande(ID_ENREGISTRER), wxExpectModal<wxMessageDialog>(wxID_YES));
     Octets attendu = premier_lancement();
     pose_entier(attendu, 44, 0);
     pose_entier(attendu, 140, 77);
@@ -201,16 +270,96 @@ TEST_F(Documents, EnregistrerSousPuisRouvrir)
     EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 12");
 }
 
-TEST_F(Documents, UnEnregistrementImpossibleLeDit)
+TEST_F(Documents, UnEnregistrementImpossibleLeDitSousLesResultats)
 {
+    document_courant.duree = Date_duree_PV(0, 5, 0, 0, 0);
+    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    commande(ID_RAPPORT);
     fenetre->dossier_documents = (prefixe / "pas-de-dossier").wstring();
+    const wxString resultats = fenetre->zone_resultats->GetValue();
+    ASSERT_NE(resultats.Find(L"Puiss\t"), wxNOT_FOUND);
     commande(ID_ENREGISTRER);
     peint();
-    EXPECT_EQ(premiere_ligne(fenetre), L"Impossible d'enregistrer le fichier");
+    EXPECT_EQ(fenetre->zone_resultats->GetValue(), resultats + L"\nImpossible d'enregistrer le fichier");
     langue_courante = 1;
-    commande(ID_ENREGISTRER);
+    commande_de_la_barre(ID_ENREGISTRER);
+    peint();
+    EXPECT_EQ(fenetre->zone_resultats->GetValue(),
+              resultats + L"\nImpossible d'enregistrer le fichier\nCannot save the file");
+    // The next rewrite of the summary opens with it.
+    fenetre->a_mettre_a_jour = true;
     peint();
     EXPECT_EQ(premiere_ligne(fenetre), L"Cannot save the file");
+}
+
+namespace {
+
+// The question asked, and the answer given.
+class Question : public wxExpectModalBase<wxMessageDialog>
+{
+public:
+    Question(int reponse, wxString& texte, wxString& titre) : reponse_(reponse), texte_(texte), titre_(titre) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialogue) const override
+    {
+        texte_ = dialogue->GetMessage();
+        titre_ = dialogue->GetTitle();
+        return reponse_;
+    }
+
+private:
+    int reponse_;
+    wxString& texte_;
+    wxString& titre_;
+};
+
+} // namespace
+
+TEST_F(Documents, EnregistrerDemandeAvantDeRemplacerCeQuiNEstPasUnDocument)
+{
+    // A table exported earlier, opened by mistake: refused, and current.
+    const fs::path csv = prefixe / "table.csv";
+    std::string texte_csv = "year,month,day,hour,minute,X,Y\r\n";
+    for (int jour = 1; jour <= 8; ++jour)
+        texte_csv += "20,6," + std::to_string(jour) + ",12,0,0.74,26.67\r\n";
+    const std::vector<unsigned char> avant(texte_csv.begin(), texte_csv.end());
+    ecrit(csv, avant);
+    wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(csv));
+    peint();
+    ASSERT_EQ(premiere_ligne(fenetre), L"Mauvais format de fichier ou données corrompues");
+
+    const struct
+    {
+        std::int32_t langue;
+        bool barre;
+        int reponse;
+        const wchar_t *texte, *titre;
+    } cas[] = {
+        {0, false, wxID_NO, L"table.csv\nCe fichier n'est pas un document lisible. Le remplacer par les réglages ?",
+         L"Enregistrer"},
+        {1, true, wxID_NO, L"table.csv\nThis file is not a readable document. Replace it with the settings?", L"Save"},
+        {0, true, wxID_YES, L"table.csv\nCe fichier n'est pas un document lisible. Le remplacer par les réglages ?",
+         L"Enregistrer"},
+    };
+    for (const auto& c : cas) {
+        langue_courante = c.langue;
+        wxString texte, titre;
+        if (c.barre) {
+            wxTEST_DIALOG(commande_de_la_barre(ID_ENREGISTRER), Question(c.reponse, texte, titre));
+        } else {
+            wxTEST_DIALOG(commande_du_menu(ID_ENREGISTRER), Question(c.reponse, texte, titre));
+        }
+        EXPECT_EQ(texte, c.texte);
+        EXPECT_EQ(titre, c.titre);
+        if (c.reponse == wxID_NO)
+            EXPECT_EQ(octets(csv), avant);
+        else
+            EXPECT_EQ(octets(csv), image(document_courant));
+    }
+    // Now a document: saved again without a question (one would fail the test).
+    commande(ID_ENREGISTRER);
+    EXPECT_EQ(octets(csv).size(), 160u);
 }
 
 

@@ -84,8 +84,6 @@ std::set<std::string> noms(const fs::path& dossier)
     return n;
 }
 
-wxString premiere_ligne(MainFrame* f) { return f->zone_resultats->GetValue().BeforeFirst('\n'); }
-
 struct Export : FenetreDeTest
 {
     bool exportable()
@@ -202,10 +200,11 @@ TEST_F(Export, RemplaceLeFichierChoisi)
         EXPECT_EQ(nom.find("positions.csv.~"), std::string::npos) << nom;
 }
 
-TEST_F(Export, UnEchecLeDitSansRienEcrire)
+TEST_F(Export, UnEchecLeDitSansRienEcrireNiEffacerLesResultats)
 {
     regle_quarante_jours();
     commande(ID_RAPPORT);
+    const wxString resultats = fenetre->zone_resultats->GetValue();
     const fs::path un_dossier = prefixe / "un-dossier.csv";
     fs::create_directories(un_dossier);
     const fs::path parti = prefixe / "parti" / "table.csv";
@@ -229,7 +228,10 @@ TEST_F(Export, UnEchecLeDitSansRienEcrire)
             wxTEST_DIALOG(commande(ID_EXPORTER), Export_vers(c.chemin, vu));
         }
         peint();
-        EXPECT_EQ(premiere_ligne(fenetre), c.message) << c.chemin;
+        // The table stays; the message comes under it.
+        const wxString zone = fenetre->zone_resultats->GetValue();
+        EXPECT_TRUE(zone.StartsWith(resultats)) << c.chemin;
+        EXPECT_TRUE(zone.EndsWith(wxString(L"\n") + c.message)) << c.chemin;
         EXPECT_FALSE(fs::exists(parti.parent_path()));
         EXPECT_TRUE(fs::is_directory(un_dossier));
         EXPECT_TRUE(fs::is_empty(un_dossier));

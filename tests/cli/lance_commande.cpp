@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -58,6 +59,12 @@ Resultat_commande lance(const Lancement& lancement)
         ::dup2(erreurs[1], STDERR_FILENO);
         const int rien = ::open("/dev/null", O_RDONLY);
         ::dup2(rien, STDIN_FILENO);
+        if (!lancement.dossier.empty() && ::chdir(lancement.dossier.c_str()) != 0)
+            ::_exit(126);
+        constexpr uid_t PERSONNE = 65534;
+        if (lancement.comme_personne && (::setgroups(0, nullptr) != 0 || ::setresgid(PERSONNE, PERSONNE, PERSONNE) != 0 ||
+                                         ::setresuid(PERSONNE, PERSONNE, PERSONNE) != 0))
+            ::_exit(126);
         if (lancement.limite_fichier > 0) {
             const rlimit limite{rlim_t(lancement.limite_fichier), rlim_t(lancement.limite_fichier)};
             ::setrlimit(RLIMIT_FSIZE, &limite);
@@ -90,6 +97,8 @@ Resultat_commande lance(const Lancement& lancement)
             const ssize_t n = ::read(flux[i].fd, tampon, sizeof tampon);
             if (n > 0) {
                 textes[i]->append(tampon, std::size_t(n));
+                if (lancement.pendant)
+                    lancement.pendant(enfant, r);
             } else if (n == 0 || errno != EINTR) {
                 // A terminal's master reads EIO once the run has closed its side.
                 ::close(flux[i].fd);

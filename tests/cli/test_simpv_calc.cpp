@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -527,6 +529,9 @@ TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
         {{"table", "--duree", "29d"}, [] { Date_duree_PV().saisit_jour(L"29"); }},
         {{"table", "--increment", "13m"}, [] { Date_duree_PV().saisit_mois(L"13"); }},
         {{"table", "--debut", "24-01-01T00:60"}, [] { throw Erreur_PV(L"Minute non valide"); }},
+        // A year of four digits is one of 2000 to 2099, read by the year's rule.
+        {{"table", "--debut", "2100-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
+        {{"table", "--debut", "1999-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
         {{"optimum", "--azimut-range", "0-360"}, [] { throw Erreur_PV(L"Azimut non valide"); }},
         {{"optimum", "--pendage-range", "80-91"}, [] { Panneau_PV().saisit_pendage(L"91"); }},
     };
@@ -539,47 +544,99 @@ TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
             const std::string attendu = message(c.saisie, code);
             ASSERT_FALSE(attendu.empty());
             EXPECT_EQ(r.statut, 2) << arguments[2];
-            EXPECT_EQ(r.erreurs, attendu + "\n") << arguments[2];
+            // The option refused, then its field's message.
+            EXPECT_EQ(r.erreurs, arguments[1] + ": " + attendu + "\n") << arguments[2];
             EXPECT_EQ(r.sortie, "");
             EXPECT_TRUE(rien_ecrit()) << arguments[2];
         }
     // As the window shows them.
-    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "fr"}).erreurs, "Latitude non valide\n");
-    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "en"}).erreurs, "Invalid latitude\n");
+    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "fr"}).erreurs, "--latitude: Latitude non valide\n");
+    EXPECT_EQ(lance({"table", "--latitude", "91", "--lang", "en"}).erreurs, "--latitude: Invalid latitude\n");
+    EXPECT_EQ(lance({"table", "--debut", "24-01-01T24", "--lang", "fr"}).erreurs, "--debut: Heure non valide\n");
+    // The model counts whole minutes: seconds other than 00 are refused.
+    EXPECT_EQ(lance({"table", "--debut", "24-01-01T10:00:30", "--lang", "fr"}).erreurs,
+              "--debut: Seconde non valide (00 seulement)\n");
+    EXPECT_EQ(lance({"table", "--debut", "24-01-01T10:00:30", "--lang", "en"}).erreurs,
+              "--debut: Invalid second (00 only)\n");
 }
 
-TEST_F(SimpvCalc, LigneDeCommandeRefuseeAvecLUsage)
+TEST_F(SimpvCalc, LigneDeCommandeRefuseeEnUneLigne)
 {
+    // One line naming what is wrong, then where the help is, in the
+    // language of the environment; never the whole help.
     const struct
     {
         std::vector<std::string> arguments;
         const char* dit;
+        const char* aide; // the command whose help is offered
     } cas[] = {
-        {{}, "a command is required"},
-        {{"frobnicate"}, "unknown command 'frobnicate'"},
-        {{"table", "--bogus"}, "--bogus"},
-        {{"table", "surplus"}, "surplus"},
-        {{"table", "--latitude"}, "--latitude"},
-        {{"table", "--by", "day"}, "--by"},
-        {{"energy", "--by", "week"}, "week"},
-        {{"table", "--debut", "24-01-01"}, "YY-MM-DDTHH[:MM]"},
-        {{"table", "--duree", "6"}, "--duree"},
-        {{"table", "--increment", "6 semaines"}, "--increment"},
-        {{"table", "--heure-ete", "oui"}, "--heure-ete"},
-        {{"table", "--nature", "3"}, "--nature"},
-        {{"table", "--lang", "de"}, "--lang"},
-        {{"optimum", "--pendage-range", "tout"}, "--pendage-range"},
+        {{}, "simpv-calc: ", "simpv-calc --help"},
+        {{"frobnicate"}, "frobnicate", "simpv-calc --help"},
+        {{"table", "--bogus"}, "--bogus", "simpv-calc table --help"},
+        {{"table", "surplus", "encore"}, "surplus encore", "simpv-calc table --help"},
+        {{"table", "--by", "day"}, "--by", "simpv-calc table --help"},
+        {{"energy", "--by", "week"}, "--by: 'week'", "simpv-calc energy --help"},
+        {{"table", "--debut", "24-01-01"}, "--debut: '24-01-01'", "simpv-calc table --help"},
+        {{"table", "--duree", "6"}, "--duree: '6'", "simpv-calc table --help"},
+        {{"analemma", "--increment", "6 semaines"}, "--increment: '6 semaines'", "simpv-calc analemma --help"},
+        {{"table", "--heure-ete", "oui"}, "--heure-ete: 'oui'", "simpv-calc table --help"},
+        {{"table", "--nature", "3"}, "--nature: '3'", "simpv-calc table --help"},
+        {{"table", "--lang", "de"}, "--lang: 'de'", "simpv-calc table --help"},
+        {{"optimum", "--pendage-range", "tout"}, "--pendage-range: 'tout'", "simpv-calc optimum --help"},
+        // Last, so that nothing follows the option that wants a value.
+        {{"energy", "--output", sortie("t.csv"), "--latitude"}, "--latitude", "simpv-calc energy --help"},
     };
-    for (const auto& c : cas) {
-        std::vector<std::string> arguments = c.arguments;
-        if (!arguments.empty())
-            arguments.insert(arguments.end(), {"--output", sortie("t.csv"), "--save", sortie("r.hdyn")});
-        const Resultat_commande r = lance(arguments);
-        EXPECT_EQ(r.statut, 2) << c.dit;
-        EXPECT_NE(r.erreurs.find(c.dit), std::string::npos) << r.erreurs;
-        EXPECT_NE(r.erreurs.find("Usage: simpv-calc"), std::string::npos) << c.dit;
+    for (const auto& c : cas)
+        for (const auto& [environnement, essai] :
+             {std::pair<const char*, const char*>{"LANG=fr_FR.UTF-8", "Essayez '"}, {"LANG=en_US.UTF-8", "Try '"}}) {
+            std::vector<std::string> arguments = c.arguments;
+            if (arguments.size() > 1)
+                arguments.insert(arguments.begin() + 1, {"--save", sortie("r.hdyn")});
+            const Resultat_commande r = lance(arguments, {environnement});
+            EXPECT_EQ(r.statut, 2) << c.dit;
+            const std::string deuxieme = std::string(essai) + c.aide + "'\n";
+            ASSERT_GT(r.erreurs.size(), deuxieme.size()) << r.erreurs;
+            EXPECT_EQ(r.erreurs.substr(r.erreurs.size() - deuxieme.size()), deuxieme) << r.erreurs;
+            const std::string premiere = r.erreurs.substr(0, r.erreurs.size() - deuxieme.size());
+            EXPECT_EQ(premiere.rfind("simpv-calc: ", 0), 0u) << premiere;
+            EXPECT_EQ(std::count(premiere.begin(), premiere.end(), '\n'), 1) << premiere;
+            EXPECT_NE(premiere.find(c.dit), std::string::npos) << premiere;
+            EXPECT_EQ(r.sortie, "");
+            EXPECT_TRUE(rien_ecrit()) << c.dit;
+        }
+    // Worded in the language chosen, the form of --debut included.
+    EXPECT_EQ(lance({"table", "--debut", "24-01-01", "--lang", "fr"}).erreurs,
+              "simpv-calc: --debut: '24-01-01': attendu [YY]YY-MM-DDTHH[:MM[:00]]\n"
+              "Essayez 'simpv-calc table --help'\n");
+    EXPECT_EQ(lance({"table", "--debut", "24-01-01", "--lang", "en"}).erreurs,
+              "simpv-calc: --debut: '24-01-01': expected [YY]YY-MM-DDTHH[:MM[:00]]\n"
+              "Try 'simpv-calc table --help'\n");
+    EXPECT_EQ(lance({"energy", "--lang", "fr", "--by", "week"}, {"LANG=en_US.UTF-8"}).erreurs,
+              "simpv-calc: --by: 'week': attendu day ou month\nEssayez 'simpv-calc energy --help'\n");
+    EXPECT_EQ(lance({"frobnicate", "--lang", "en"}).erreurs, "simpv-calc: unknown command: frobnicate\nTry 'simpv-calc --help'\n");
+    EXPECT_EQ(lance({}, {"LANG=fr_FR.UTF-8"}).erreurs, "simpv-calc: une commande est attendue\nEssayez 'simpv-calc --help'\n");
+}
+
+// Each document refused, as --document names it, with exit 3 and nothing written.
+struct Document_refuse
+{
+    std::string document;
+    std::string francais;
+    std::string anglais;
+};
+
+void attend_refus(const Document_refuse& c, const std::string& sorties, bool comme_personne = false)
+{
+    for (const auto& [langue, attendu] : {std::pair<const char*, std::string>{"fr", c.francais}, {"en", c.anglais}}) {
+        Lancement l;
+        l.arguments = {"energy", "--document", c.document, "--lang", langue, "--latitude", "10",
+                       "--output", sorties + "/e.csv", "--save", sorties + "/r.hdyn"};
+        l.comme_personne = comme_personne;
+        const Resultat_commande r = lance(l);
+        EXPECT_EQ(r.statut, 3) << c.document;
+        EXPECT_EQ(r.erreurs, "--document " + c.document + ": " + attendu + "\n");
         EXPECT_EQ(r.sortie, "");
-        EXPECT_TRUE(rien_ecrit()) << c.dit;
+        EXPECT_TRUE(fs::is_empty(sorties)) << c.document;
     }
 }
 
@@ -590,32 +647,68 @@ TEST_F(SimpvCalc, DocumentAbsentOuRefuse)
     Document_PV mauvais;
     mauvais.decalage = 13;
     ecrit("mauvais.hdyn", mauvais);
-    const struct
-    {
-        std::string document;
-        const char* francais;
-        const char* anglais;
-    } cas[] = {
+    const Document_refuse cas[] = {
         {chemin("absent.hdyn"), "Fichier absent", "Missing File"},
-        {chemin("dossier.hdyn"), "Fichier absent", "Missing File"},
+        // Not "Fichier absent" where the file is there: what it is instead.
+        {chemin("dossier.hdyn"), "c'est un dossier, pas un document", "a folder, not a document"},
         // A pipe nobody writes to: refused at once, never waited on.
-        {chemin("tube.hdyn"), "Fichier absent", "Missing File"},
-        {chemin("mauvais.hdyn"), "Mauvais format de fichier ou données corrompues", "Bad format or corrupted file"},
+        {chemin("tube.hdyn"), "c'est un tube (FIFO), pas un document", "a pipe (FIFO), not a document"},
+        {"/dev/null", "ce n'est pas un fichier ordinaire, pas un document", "not a regular file, not a document"},
+        {chemin("mauvais.hdyn"), "Mauvais format de fichier ou données corrompues: Décalage non valide",
+         "Bad format or corrupted file: Invalid hour gap"},
     };
     for (const auto& c : cas)
-        for (const auto& [langue, attendu] : {std::pair<const char*, const char*>{"fr", c.francais}, {"en", c.anglais}}) {
-            const Resultat_commande r = lance({"energy", "--document", c.document, "--lang", langue, "--latitude", "10",
-                                               "--output", sortie("e.csv"), "--save", sortie("r.hdyn")});
-            EXPECT_EQ(r.statut, 3) << c.document;
-            EXPECT_EQ(r.erreurs, std::string(attendu) + "\n");
-            EXPECT_EQ(r.sortie, "");
-            EXPECT_TRUE(rien_ecrit()) << c.document;
-        }
+        attend_refus(c, sortie(""));
+}
+
+TEST_F(SimpvCalc, DocumentIlliblePourSonUtilisateur)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as another user";
+    fs::permissions(dossier_, fs::perms(0755));
+    fs::permissions(dossier_ / "sorties", fs::perms(0777));
+    ecrit("prive.hdyn", Document_PV());
+    fs::permissions(chemin("prive.hdyn"), fs::perms(0600));
+    // glibc's texts for EACCES, in its French catalogue and in English.
+    attend_refus({chemin("prive.hdyn"), "illisible : Permission non accordée", "cannot be read: Permission denied"},
+                 sortie(""), true);
+}
+
+// Two refusals the reader makes of a record, seen from the command line:
+// a document shorter than a record, and values no field accepts.
+TEST_F(SimpvCalc, DocumentCourtOuHorsDesChamps)
+{
+    Document_PV site;
+    site.panneau.latitude = -35;
+    site.panneau.azimut = 150;
+    const auto image = image_document(site);
+    for (const std::size_t taille : {std::size_t(0), std::size_t(1), std::size_t(100)})
+        std::ofstream(chemin("court" + std::to_string(taille) + ".hdyn"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), std::streamsize(taille));
+    Document_PV azimut;
+    azimut.panneau.azimut = 999;
+    ecrit("azimut.hdyn", azimut);
+    Document_PV latitude;
+    latitude.panneau.latitude = -91;
+    ecrit("latitude.hdyn", latitude);
+
+    const std::string francais = "Mauvais format de fichier ou données corrompues";
+    const std::string anglais = "Bad format or corrupted file";
+    for (const char* nom : {"court0.hdyn", "court1.hdyn", "court100.hdyn"})
+        attend_refus({chemin(nom), francais, anglais}, sortie(""));
+    // The message names the first value refused; only the status and the
+    // document's name are checked here.
+    for (const char* nom : {"azimut.hdyn", "latitude.hdyn"}) {
+        const Resultat_commande r = lance({"energy", "--document", chemin(nom), "--output", sortie("e.csv")});
+        EXPECT_EQ(r.statut, 3) << nom << ": " << r.erreurs;
+        EXPECT_EQ(r.erreurs.rfind("--document " + chemin(nom) + ": ", 0), 0u) << r.erreurs;
+        EXPECT_TRUE(rien_ecrit()) << nom;
+    }
 }
 
 TEST_F(SimpvCalc, LangueDeLEnvironnementCommeLaFenetre)
 {
-    const std::string francais = "Latitude non valide\n", anglais = "Invalid latitude\n";
+    const std::string francais = "--latitude: Latitude non valide\n", anglais = "--latitude: Invalid latitude\n";
     const struct
     {
         std::vector<std::string> environnement;
@@ -677,6 +770,168 @@ TEST_F(SimpvCalc, EcritureImpossible)
     EXPECT_EQ(limite.statut, 1) << limite.erreurs;
     EXPECT_FALSE(limite.erreurs.empty());
     EXPECT_TRUE(rien_ecrit());
+
+    // The option, its file and the system's reason, in the language chosen
+    // (glibc's English and French texts for ENOSPC and ENOENT).
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::string francais, anglais;
+    } cas[] = {
+        {{"energy", "--output", "/dev/full"}, "--output /dev/full: Aucun espace disponible sur le périphérique",
+         "--output /dev/full: No space left on device"},
+        {{"energy", "--save", sortie("absent/r.hdyn")}, "--save " + sortie("absent/r.hdyn") + ": Aucun fichier ou dossier de ce type",
+         "--save " + sortie("absent/r.hdyn") + ": No such file or directory"},
+    };
+    for (const auto& c : cas)
+        for (const auto& [langue, attendu] : {std::pair<const char*, std::string>{"fr", c.francais}, {"en", c.anglais}}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), {"--lang", langue});
+            const Resultat_commande r = lance(arguments);
+            EXPECT_EQ(r.statut, 1);
+            EXPECT_EQ(r.erreurs, attendu + "\n");
+        }
+}
+
+TEST_F(SimpvCalc, DebutEnAnneeEntiereEtSecondesNulles)
+{
+    // The same start however it is written: the first row is 08:00 on
+    // 21 June of year 24.
+    for (const char* debut : {"24-06-21T08", "2024-06-21T08", "2024-06-21T08:00", "2024-06-21T08:00:00", "24-06-21T08:00:00"}) {
+        const Resultat_commande r = lance({"table", "--debut", debut, "--duree", "0h", "--increment", "1h"});
+        ASSERT_EQ(r.statut, 0) << debut << ": " << r.erreurs;
+        const Ligne ligne = lignes_csv(r.sortie).at(1);
+        EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"24", "6", "21", "8", "0"})) << debut;
+    }
+    const Resultat_commande minutes = lance({"table", "--debut", "2099-12-31T23:45:00", "--duree", "0h", "--increment", "1h"});
+    ASSERT_EQ(minutes.statut, 0) << minutes.erreurs;
+    const Ligne ligne = lignes_csv(minutes.sortie).at(1);
+    EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"99", "12", "31", "23", "45"}));
+}
+
+TEST_F(SimpvCalc, SortieStandardParUnTiret)
+{
+    // Run in a folder of its own: no file named "-" may appear there.
+    const std::vector<std::string> arguments{"table", "--debut", "24-06-21T06", "--duree", "12h", "--increment", "2h"};
+    const Resultat_commande seul = lance(arguments);
+    ASSERT_EQ(seul.statut, 0) << seul.erreurs;
+    for (const bool json : {false, true}) {
+        Lancement l;
+        l.arguments = arguments;
+        l.arguments.insert(l.arguments.end(), {"--output", "-"});
+        if (json)
+            l.arguments.push_back("--json");
+        l.dossier = sortie("");
+        const Resultat_commande r = lance(l);
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        if (!json)
+            EXPECT_EQ(r.sortie, seul.sortie);
+        else
+            EXPECT_EQ(json::parse(r.sortie)["rows"].size(), 7u);
+        EXPECT_TRUE(rien_ecrit());
+    }
+}
+
+TEST_F(SimpvCalc, TableSansIncrementLeDit)
+{
+    // A first start's increment is 0: the table has no rows, and standard
+    // error says why and which option sets it.
+    for (const char* commande : {"table", "analemma"})
+        for (const auto& [langue, dit] : {std::pair<const char*, const char*>{"fr", "aucune ligne"}, {"en", "no rows"}}) {
+            const Resultat_commande r = lance({commande, "--lang", langue});
+            EXPECT_EQ(r.statut, 0) << r.erreurs;
+            EXPECT_EQ(lignes_csv(r.sortie).size(), 1u) << commande;
+            EXPECT_NE(r.erreurs.find(dit), std::string::npos) << r.erreurs;
+            EXPECT_NE(r.erreurs.find("--increment 1h"), std::string::npos) << r.erreurs;
+            EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+        }
+    EXPECT_EQ(lance({"table", "--increment", "1h", "--duree", "1h"}).erreurs, "");
+}
+
+TEST_F(SimpvCalc, LongueTableEcriteAMesure)
+{
+    // The peak memory when the first rows come out, for a table of one year
+    // and of thirty: written as they come, the longer table needs no more
+    // memory; built whole first, it would take some 60 bytes a row more
+    // (more than 15 MB for 262 981 rows).
+    auto memoire_aux_premieres_lignes = [this](std::int32_t annees, bool json) {
+        Document_PV d;
+        d.duree = Date_duree_PV(0, 0, 0, annees == 1 ? 12 : 0, annees == 1 ? 0 : annees);
+        d.increment = Date_duree_PV(0, 1, 0, 0, 0);
+        ecrit("long.hdyn", d);
+        Lancement l;
+        l.arguments = {"table", "--document", chemin("long.hdyn")};
+        if (json)
+            l.arguments.push_back("--json");
+        long pic_ko = -1;
+        l.pendant = [&pic_ko](pid_t pid, const Resultat_commande& r) {
+            if (pic_ko >= 0 || r.sortie.empty())
+                return;
+            std::ifstream etat("/proc/" + std::to_string(pid) + "/status");
+            for (std::string ligne; std::getline(etat, ligne);)
+                if (ligne.rfind("VmHWM:", 0) == 0)
+                    pic_ko = std::stol(ligne.substr(6));
+            ::kill(pid, SIGKILL);
+        };
+        lance(l);
+        return pic_ko;
+    };
+    for (const bool json : {false, true}) {
+        const long court = memoire_aux_premieres_lignes(1, json);
+        const long long_ = memoire_aux_premieres_lignes(30, json);
+        ASSERT_GT(court, 0);
+        EXPECT_LT(long_, court + 15 * 1024) << (json ? "JSON" : "CSV") << ": " << court << " kB, then " << long_ << " kB";
+    }
+}
+
+TEST_F(SimpvCalc, BarreEffaceeParCtrlC)
+{
+    Lancement l;
+    l.arguments = {"optimum", "--debut", "24-01-01T00", "--duree", "12m"};
+    l.erreurs_sur_terminal = true;
+    bool interrompu = false;
+    l.pendant = [&interrompu](pid_t pid, const Resultat_commande& r) {
+        if (!interrompu && r.erreurs.find(" %") != std::string::npos) {
+            ::kill(pid, SIGINT);
+            interrompu = true;
+        }
+    };
+    // On a busy machine the bar may be read only once the search is over,
+    // too late to interrupt it: then the run is made again.
+    Resultat_commande r;
+    for (int essai = 0; essai < 5 && (essai == 0 || r.statut == 0); ++essai) {
+        interrompu = false;
+        r = lance(l);
+    }
+    ASSERT_TRUE(interrompu) << r.erreurs;
+    // Ended by the signal, as without the bar, with nothing of the bar left.
+    EXPECT_EQ(r.statut, 128 + SIGINT);
+    ASSERT_FALSE(r.erreurs.empty());
+    EXPECT_EQ(r.erreurs.back(), '\r');
+    EXPECT_EQ(r.erreurs.find_last_not_of(" \r"), r.erreurs.rfind('%'));
+    EXPECT_EQ(r.sortie, "");
+}
+
+TEST(PageDeManuel, CelleQueLeLisezMoiIndiqueEstDatee)
+{
+    // The README's "man PATH" for simpv-calc, a path in the build folder
+    // written build/, must show the version, not a placeholder.
+    std::ifstream lisez_moi(SIMPV_SOURCES "/README.md");
+    std::ostringstream texte;
+    texte << lisez_moi.rdbuf();
+    const std::string t = texte.str();
+    const std::size_t debut = t.find("`man ");
+    ASSERT_NE(debut, std::string::npos);
+    std::string page = t.substr(debut + 5, t.find('`', debut + 1) - debut - 5);
+    ASSERT_NE(page.find("simpv-calc.1"), std::string::npos) << page;
+    if (page.rfind("build/", 0) == 0)
+        page = SIMPV_CONSTRUCTION + page.substr(5);
+    else
+        page = SIMPV_SOURCES "/" + page;
+    const std::string contenu = lit_fichier(page);
+    ASSERT_FALSE(contenu.empty()) << page;
+    EXPECT_EQ(contenu.find('@'), std::string::npos) << page;
+    EXPECT_NE(contenu.find("\"simpv " SIMPV_VERSION "\""), std::string::npos) << page;
 }
 
 TEST_F(SimpvCalc, BarreDeProgressionSurUnTerminalSeulement)

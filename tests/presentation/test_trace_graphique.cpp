@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -383,4 +386,54 @@ TEST(TraceGraphique, PixelsDUneCourbe)
     const Taxe plat = axe(10, 0, 0);
     EXPECT_EQ(pixels_courbe({{0, 0}, {50, 0}, {100, 5}}, a, plat, ecran, cadre),
               (std::vector<Tpixel>{{56, 405}, {296, 405}, {537, 405}}));
+}
+
+TEST(TraceGraphique, ExtremesParColonne)
+{
+    using P = std::vector<Tpixel>;
+    const struct
+    {
+        const char* nom;
+        P pixels, gardes;
+    } cas[] = {
+        {"vide", {}, {}},
+        {"un pixel", {{5, 10}}, {{5, 10}}},
+        {"une colonne chacun", {{1, 5}, {2, 6}, {3, 7}}, {{1, 5}, {2, 6}, {3, 7}}},
+        // First, the lowest (largest y) met before the highest, then the last.
+        {"une colonne", {{4, 10}, {4, 30}, {4, 2}, {4, 20}, {4, 15}}, {{4, 10}, {4, 30}, {4, 2}, {4, 15}}},
+        {"le premier est un extreme", {{4, 2}, {4, 9}, {4, 5}}, {{4, 2}, {4, 9}, {4, 5}}},
+        {"le dernier est un extreme", {{4, 5}, {4, 9}, {4, 7}, {4, 1}}, {{4, 5}, {4, 9}, {4, 1}}},
+        {"plat", {{3, 8}, {3, 8}, {3, 8}}, {{3, 8}}},
+        {"deux colonnes puis une", {{1, 5}, {1, 8}, {1, 6}, {2, 3}, {2, 1}, {2, 2}, {3, 4}},
+         {{1, 5}, {1, 8}, {1, 6}, {2, 3}, {2, 1}, {2, 2}, {3, 4}}},
+        {"le retour a une colonne", {{1, 5}, {2, 9}, {1, 4}}, {{1, 5}, {2, 9}, {1, 4}}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(extremes_par_colonne(c.pixels), c.gardes) << c.nom;
+}
+
+TEST(TraceGraphique, ExtremesParColonneCouvrentLaCourbe)
+{
+    // 100 000 samples of a wave with a spike over 300 columns: each column
+    // keeps its first and last pixel, its extremes, at most four pixels.
+    std::vector<Tpixel> pixels;
+    for (int i = 0; i < 100000; ++i)
+        pixels.push_back({i / 333, 200 + int(150 * std::sin(i * 0.01)) + (i == 54321 ? -180 : 0)});
+    const std::vector<Tpixel> gardes = extremes_par_colonne(pixels);
+    std::map<int, std::vector<int>> tous, reduits;
+    for (const Tpixel& p : pixels)
+        tous[p.x].push_back(p.y);
+    for (const Tpixel& p : gardes)
+        reduits[p.x].push_back(p.y);
+    ASSERT_EQ(reduits.size(), tous.size());
+    for (const auto& [x, ys] : tous) {
+        const std::vector<int>& r = reduits[x];
+        EXPECT_LE(r.size(), 4u) << x;
+        EXPECT_EQ(r.front(), ys.front()) << x;
+        EXPECT_EQ(r.back(), ys.back()) << x;
+        EXPECT_EQ(*std::min_element(r.begin(), r.end()), *std::min_element(ys.begin(), ys.end())) << x;
+        EXPECT_EQ(*std::max_element(r.begin(), r.end()), *std::max_element(ys.begin(), ys.end())) << x;
+    }
+    EXPECT_EQ(*std::min_element(reduits[163].begin(), reduits[163].end()),
+              *std::min_element(tous[163].begin(), tous[163].end()));
 }

@@ -8,6 +8,8 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 #include <wx/stdpaths.h>
 
@@ -83,6 +85,23 @@ void FenetreDeTest::commande(wxWindowID id)
     wxCommandEvent evenement(wxEVT_MENU, id);
     evenement.SetEventObject(fenetre);
     fenetre->ProcessWindowEvent(evenement);
+}
+
+void FenetreDeTest::commande_du_menu(wxWindowID id)
+{
+    wxMenu* menu = nullptr;
+    fenetre->GetMenuBar()->FindItem(id, &menu);
+    ASSERT_NE(menu, nullptr) << id;
+    wxCommandEvent evenement(wxEVT_MENU, id);
+    evenement.SetEventObject(menu);
+    fenetre->ProcessWindowEvent(evenement);
+}
+
+void FenetreDeTest::commande_de_la_barre(wxWindowID id)
+{
+    wxCommandEvent evenement(wxEVT_TOOL, id);
+    evenement.SetEventObject(fenetre->GetToolBar());
+    fenetre->GetToolBar()->ProcessWindowEvent(evenement);
 }
 
 void laisse_vivre(std::chrono::milliseconds duree)

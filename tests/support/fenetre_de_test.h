@@ -36,6 +36,10 @@ protected:
     void peint();
     // Sends a menu or tool command to the window.
     void commande(wxWindowID id);
+    // The same, chosen in the menu bar's menus or clicked in the toolbar:
+    // the event comes from them.
+    void commande_du_menu(wxWindowID id);
+    void commande_de_la_barre(wxWindowID id);
 
     std::filesystem::path prefixe;
     std::filesystem::path donnees;   // the program's data directory: help books, pictures
