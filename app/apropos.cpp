@@ -35,7 +35,7 @@ void wxPanelArdoise::peint_ardoise(wxPaintEvent&)
 }
 
 APropos::APropos(wxWindow* parent, wxWindowID identifiant)
-    : wxFrame(parent, identifiant, L"A propos", wxPoint(300, 100), wxDefaultSize,
+    : wxFrame(parent, identifiant, L"À propos", wxPoint(300, 100), wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame")
 {
     police_reduite(this);

@@ -1,5 +1,6 @@
 // The window's own commands: paint, resize, close, About, help, disclaimer, language.
 
+#include "app/aide.h"
 #include "app/apropos.h"
 #include "app/main_frame.h"
 #include "app/traductions.h"
@@ -61,6 +62,7 @@ void MainFrame::change_langue(std::int32_t langue)
 {
     langue_courante = langue;
     traduit_la_boite_a_outils(langue);
+    static_cast<Aide_PV*>(aide)->suit_la_langue();
     champ_en_saisie = nullptr;
     a_mettre_a_jour = true;
     Refresh();

@@ -5,7 +5,10 @@
 #include <wx/intl.h>
 #include <wx/uilocale.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -63,4 +66,21 @@ std::uint16_t identifiant_langue_systeme()
 void choisit_langue()
 {
     langue_courante = identifiant_langue_systeme() == LANGUE_FRANCAIS_FRANCE ? 0 : 1;
+}
+
+std::string regle_langue_des_messages(std::int32_t langue)
+{
+    const bool en_francais = langue == 0;
+    const std::vector<const char*> locales = en_francais
+        ? std::vector<const char*>{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}
+        : std::vector<const char*>{"en_US.UTF-8", "en_US.utf8", "C.UTF-8", "C.utf8"};
+    // A LANGUAGE of the user's would come first: it follows too, before
+    // setlocale, which makes gettext forget the texts it has found. Unset,
+    // it stays so, since the toolkit reads it to find the system's language.
+    if (std::getenv("LANGUAGE"))
+        setenv("LANGUAGE", en_francais ? "fr_FR:fr" : "en_US:en", 1);
+    for (const char* locale : locales)
+        if (const char* posee = std::setlocale(LC_MESSAGES, locale))
+            return posee;
+    return {};
 }

@@ -19,3 +19,13 @@ std::uint16_t identifiant_langue_systeme();
 
 // Sets langue_courante from the system's language.
 void choisit_langue();
+
+// Gives the toolkit's own messages (GTK's file chooser, print dialog,
+// confirmations) the program's language (0 French, 1 English): the messages
+// category of the process locale, and LANGUAGE, which gettext reads first,
+// when the user has set it.
+// The first locale the system has among those of the language (C.UTF-8 for
+// English when en_US.UTF-8 is missing); none changes nothing. Numbers stay
+// in the C locale: no other category is touched. Returns the locale set, or
+// an empty text when the system has none of them.
+std::string regle_langue_des_messages(std::int32_t langue);

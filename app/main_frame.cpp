@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 
+#include "app/aide.h"
 #include "app/apparence.h"
 #include "app/apropos.h"
 #include "app/disposition.h"
@@ -78,7 +79,7 @@ MainFrame::~MainFrame()
 
 void MainFrame::cree_aide()
 {
-    aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+    aide = new Aide_PV(this);
     aide->SetShouldPreventAppExit(true);
     const wxString livres = wxString(dossier_aide) + "/";
     // A missing book is only logged: the help window then goes without it.
@@ -109,7 +110,7 @@ void MainFrame::cree_menus()
 
     auto* menu_aide = new wxMenu;
     menu_aide->Append(ID_AVERTISSEMENT, L"Avertissement", L"Avertissement");
-    menu_aide->Append(ID_APROPOS, L"A propos", L"A propos");
+    menu_aide->Append(ID_APROPOS, L"À propos", L"À propos");
     menu_aide->Append(ID_AIDE, L"Aide", L"Aide");
 
     auto* barre = new wxMenuBar;

@@ -2,6 +2,7 @@
 // into the main window's controls.
 
 #include "app/apropos.h"
+#include "app/disposition.h"
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "app/retraduction.h"
@@ -13,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/wupdlock.h>
@@ -80,7 +82,7 @@ void MainFrame::traduit_menus_et_outils()
         {ID_ENREGISTRER_SOUS, L"Enregistrer sous..."}, {ID_OUVRIR, L"Ouvrir"},
         {ID_ENREGISTRER, L"Enregistrer"},              {ID_QUITTER, L"Quitter"},
         {ID_RAPPORT, L"Rapport"},                      {ID_IMPRESSION, L"Impression"},
-        {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"A propos"},
+        {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"À propos"},
         {ID_AIDE, L"Aide"},                            {ID_EXPORTER, L"Exporter..."},
     };
     for (const auto& [id, texte] : articles)
@@ -157,8 +159,13 @@ void MainFrame::ecrit_champ(wxTextCtrl* champ, bool accepte, const wxString& tex
 
 void MainFrame::ecrit_resume(const std::wstring& message)
 {
+    // Lines as wide as the area's place (its size may not be set yet), less
+    // its scroll bar, border and margins.
+    const int place = taille_relative(places::zone_resultats.taille).x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+    const Mesure_ligne ligne{place - 2.0 * zone_resultats->GetCharWidth(),
+                             [this](const std::wstring& t) { return double(zone_resultats->GetTextExtent(t).x); }};
     zone_resultats->ChangeValue(
-        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring())));
+        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(), ligne)));
 }
 
 void MainFrame::ajoute_message(const std::wstring& message)

@@ -1,5 +1,7 @@
 #include "app/traductions.h"
 
+#include "app/langue_systeme.h"
+
 #include <wx/intl.h>
 #include <wx/translation.h>
 
@@ -14,4 +16,5 @@ void traduit_la_boite_a_outils(std::int32_t langue)
         traductions->SetLanguage(wxLANGUAGE_ENGLISH_US);
     }
     wxTranslations::Set(traductions);
+    regle_langue_des_messages(langue);
 }

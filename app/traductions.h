@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's own texts (the preview's buttons and page counter, the
-// help window, message boxes) in the program's language.
+// help window, message boxes, and GTK's own dialogs: file chooser, print
+// dialog, confirmations) in the program's language.
 
 #include <cstdint>
 

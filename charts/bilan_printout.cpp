@@ -2,9 +2,11 @@
 
 #include "core/entiers.h"
 
+#include <wx/cmndata.h>
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -15,9 +17,27 @@ constexpr wxCoord longueur_sonde = 38;
 
 } // namespace
 
+Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, double hauteur_mm,
+                               const Marges_papier& marges)
+{
+    if (!(largeur_mm > 0) || !(hauteur_mm > 0))
+        return papier;
+    const double par_mm_x = papier.largeur / largeur_mm, par_mm_y = papier.hauteur / hauteur_mm;
+    const double gauche = std::min(marges.gauche * par_mm_x, papier.largeur);
+    const double haute = std::min(marges.haute * par_mm_y, papier.hauteur);
+    return {papier.x + gauche, papier.y + haute, std::max(0.0, papier.largeur - gauche - marges.droite * par_mm_x),
+            std::max(0.0, papier.hauteur - haute - marges.basse * par_mm_y)};
+}
+
 BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms)
     : wxPrintout(titre), document_bilan(document), noms_bilan(noms)
 {
+}
+
+void BilanPrintout::suit_la_mise_en_page(const wxPageSetupDialogData& mise_en_page)
+{
+    const wxPoint haut_gauche = mise_en_page.GetMarginTopLeft(), bas_droite = mise_en_page.GetMarginBottomRight();
+    marges_papier = {double(haut_gauche.x), double(haut_gauche.y), double(bas_droite.x), double(bas_droite.y)};
 }
 
 Marges_rapport BilanPrintout::marges() const { return {marge_gauche, marge_basse, marge_haute, lignes_entete}; }
@@ -71,6 +91,36 @@ void BilanPrintout::prepare_page()
     // a scale of 1 (a preview under 100 %) the frame would cross the table.
     dc->DrawRectangle(0, 0, std::max(taille.x, dc->DeviceToLogicalXRel(taille.x)),
                       std::max(taille.y, dc->DeviceToLogicalYRel(taille.y)));
+    place_la_grille();
+}
+
+void BilanPrintout::place_la_grille()
+{
+    wxDC* dc = GetDC();
+    mesure_cellule();
+    // The paper in logical units: the printer's pixels, as the page holds
+    // them, brought to the context and then to its scale. Without a paper
+    // (a context alone), the context itself, with the grid at its corner.
+    int largeur_page = 0, hauteur_page = 0, largeur_mm = 0, hauteur_mm = 0;
+    GetPageSizePixels(&largeur_page, &hauteur_page);
+    GetPageSizeMM(&largeur_mm, &hauteur_mm);
+    const wxRect papier = GetPaperRectPixels();
+    const wxSize taille = dc->GetSize();
+    const double colonnes = double(marge_gauche) * largeur_cellule_;
+    Zone_page zone{colonnes, double(hauteur_cellule_), dc->DeviceToLogicalXRel(taille.x) - 2 * colonnes,
+                   double(dc->DeviceToLogicalYRel(taille.y) - hauteur_cellule_)};
+    if (largeur_page > 0 && !papier.IsEmpty()) {
+        const double vers_logique = double(dc->DeviceToLogicalXRel(taille.x)) / largeur_page;
+        zone = zone_dans_les_marges({papier.x * vers_logique, papier.y * vers_logique, papier.width * vers_logique,
+                                     papier.height * vers_logique},
+                                    largeur_mm, hauteur_mm, marges_papier);
+    }
+    // The table's left column and the caption's row (the first with ink) at
+    // the top-left corner of the zone.
+    origine_x_ = zone.x - colonnes;
+    origine_y_ = zone.y - double(hauteur_cellule_);
+    droite_ = zone.x + zone.largeur;
+    bas_ = zone.y + zone.hauteur;
 }
 
 std::int32_t BilanPrintout::lignes_par_page() const
@@ -80,7 +130,8 @@ std::int32_t BilanPrintout::lignes_par_page() const
         return ::lignes_par_page(10, 10, 1.0);
     double echelle_x = 1, echelle_y = 1;
     dc->GetUserScale(&echelle_x, &echelle_y);
-    return ::lignes_par_page(dc->GetSize().y, dc->GetCharHeight(), echelle_y);
+    // The rows from the grid's top to the bottom margin.
+    return ::lignes_par_page((bas_ - origine_y_) * echelle_y, dc->GetCharHeight(), echelle_y);
 }
 
 std::int32_t BilanPrintout::lignes_utiles() const { return ::lignes_utiles(lignes_par_page(), marges()); }
@@ -114,8 +165,10 @@ void BilanPrintout::ecrit_legende()
     // The cells are those of the table's font, measured before the change.
     mesure_cellule();
     const Cellule cellule = cellule_legende(lignes_par_page(), marges());
+    // Its room ends at the right margin, which largeur_legende takes as
+    // wide as the table's left column.
     const double largeur =
-        largeur_legende(dc->DeviceToLogicalXRel(dc->GetSize().x), largeur_cellule_, cellule, marges());
+        largeur_legende(droite_ - origine_x_ + double(marge_gauche) * largeur_cellule_, largeur_cellule_, cellule, marges());
     const wxFont police = dc->GetFont();
     dc->SetFont(police_legende());
     const auto mesure = [dc](const std::wstring& texte) {
@@ -144,6 +197,6 @@ void BilanPrintout::ecrit_cellule(const std::wstring& texte, std::int32_t colonn
     if (!dc)
         return;
     mesure_cellule();
-    dc->DrawText(texte, sature_32(std::int64_t(colonne) * largeur_cellule_),
-                 sature_32(std::int64_t(ligne) * hauteur_cellule_));
+    dc->DrawText(texte, sature_32(std::llround(origine_x_ + double(colonne) * largeur_cellule_)),
+                 sature_32(std::llround(origine_y_ + double(ligne) * hauteur_cellule_)));
 }

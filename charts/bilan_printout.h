@@ -15,6 +15,31 @@
 #include <optional>
 #include <string>
 
+class wxPageSetupDialogData;
+
+// A page's margins, in millimetres from the paper's edges.
+struct Marges_papier
+{
+    double gauche = 15, haute = 15, droite = 15, basse = 15;
+};
+
+// A rectangle of the page, in any one unit.
+struct Zone_page
+{
+    double x = 0, y = 0, largeur = 0, hauteur = 0;
+    bool operator==(const Zone_page& z) const
+    {
+        return x == z.x && y == z.y && largeur == z.largeur && hauteur == z.hauteur;
+    }
+};
+
+// The part of a paper inside its margins, in the unit papier is given in
+// (its place and size), for a paper largeur_mm x hauteur_mm. Margins wider
+// than the paper leave an empty zone at the paper's edge rather than one
+// turned inside out; without a size in millimetres, the whole paper.
+Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, double hauteur_mm,
+                               const Marges_papier& marges);
+
 class BilanPrintout : public wxPrintout
 {
 public:
@@ -30,6 +55,12 @@ public:
     std::int32_t marge_haute = 3;
     std::int32_t lignes_entete = 2;
     std::int32_t nb_pages = 1;
+    // The text stays inside these margins: the table's left column and the
+    // caption's row start at the top-left one.
+    Marges_papier marges_papier;
+
+    // The margins of a page setup.
+    void suit_la_mise_en_page(const wxPageSetupDialogData& mise_en_page);
 
     bool OnBeginDocument(int premiere_page, int derniere_page) override;
     void OnPreparePrinting() override;
@@ -58,7 +89,12 @@ private:
     Marges_rapport marges() const;
     void mesure_cellule();
 
+    // The logical place of the cell (0, 0), and the bottom-right corner of
+    // the zone inside the margins; measured by prepare_page.
+    void place_la_grille();
+
     std::optional<Tableau_rapport> tableau_;
+    double origine_x_ = 0, origine_y_ = 0, droite_ = 0, bas_ = 0;
     const wxDC* dc_mesure_ = nullptr;
     wxCoord largeur_cellule_ = 0;
     wxCoord hauteur_cellule_ = 0;

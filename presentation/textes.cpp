@@ -68,11 +68,44 @@ std::wstring ligne_date(const std::wstring& texte, const Date_PV& date)
     return ligne + L"\n";
 }
 
+std::wstring repartit_articles(const std::vector<std::wstring>& articles, const std::wstring& separateur,
+                               const std::optional<Mesure_ligne>& ligne)
+{
+    std::wstring texte, courante;
+    for (const std::wstring& article : articles) {
+        const std::wstring allongee = courante.empty() ? article : courante + separateur + article;
+        if (courante.empty() || !ligne || ligne->mesure(allongee) <= ligne->largeur) {
+            courante = allongee;
+            continue;
+        }
+        texte += courante + L"\n";
+        courante = article;
+    }
+    return texte + courante + L"\n";
+}
+
+namespace {
+
+// Each line of a message in the current language.
+std::wstring message_traduit(const std::wstring& message)
+{
+    std::wstring texte;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = message.find(L'\n', debut)) != std::wstring::npos; debut = fin + 1)
+        texte += retraduit(message.substr(debut, fin - debut)) + L"\n";
+    return texte + retraduit(message.substr(debut));
+}
+
+// No line break may part a name from its value.
+constexpr wchar_t ESPACE_INSECABLE = L'\u00a0';
+
+} // namespace
+
 std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
-                          const std::wstring& nature)
+                          const std::wstring& nature, const std::optional<Mesure_ligne>& ligne)
 {
     const Panneau_PV& p = document.panneau;
-    std::wstring resume = traduit(message) + L"\n";
+    std::wstring resume = message_traduit(message) + L"\n";
     resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale());
     resume += ligne_date(L"Durée de mesure", document.duree);
     resume += ligne_date(L"Incrément", document.increment);
@@ -85,9 +118,13 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
         {L"Surface", p.surface},
         {L"Décalage", base_site_et_date::decalage},
     };
+    std::vector<std::wstring> articles;
     for (const auto& [nom, valeur] : valeurs)
-        resume += traduit(nom) + texte_champ(valeur) + L"\t";
-    resume += L"\n" + traduit(L"Heure d'été");
+        articles.push_back(traduit(nom) + ESPACE_INSECABLE + std::to_wstring(valeur));
+    // Spaces, not tabs: the area's tab stops are those of the tables, and
+    // past them GTK leaves no room between two items.
+    resume += repartit_articles(articles, L"   ", ligne);
+    resume += traduit(L"Heure d'été");
     resume += traduit(base_site_et_date::heure_ete ? L" active" : L" Inactive") + L"\n";
     return resume;
 }

@@ -6,7 +6,10 @@
 #include "core/date_pv.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Document_PV;
 
@@ -32,10 +35,29 @@ std::wstring ligne_energie(double energie);
 // A text, a tab, then hour, day, month and, after year 0, the year of a date.
 std::wstring ligne_date(const std::wstring& texte, const Date_PV& date);
 
-// The parameter summary: the message, the period, the panel and the site.
-// nature is the name of the selected kind of cells.
+// The room a line has, and the width of a text as it is shown, in the same
+// unit (pixels of the area's font, or characters).
+struct Mesure_ligne
+{
+    double largeur;
+    std::function<double(const std::wstring&)> mesure;
+};
+
+// Items on as many lines as the room needs, in their order: a line takes
+// the next item while the line, separator included, stays within the room;
+// lines are ended by "\n" and items within a line joined by separateur. A
+// line break comes only between items: an item wider than the room has a
+// line of its own. Without a room, every item is on one line.
+std::wstring repartit_articles(const std::vector<std::wstring>& articles, const std::wstring& separateur,
+                               const std::optional<Mesure_ligne>& ligne);
+
+// The parameter summary: the message (French or English, shown in the
+// current language line by line), the period, the panel and the site.
+// nature is the name of the selected kind of cells. The panel's and site's
+// items ("Longitude 0") are each kept whole: a no-break space between name
+// and value, and a line break, when the room is given, only between items.
 std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
-                          const std::wstring& nature);
+                          const std::wstring& nature, const std::optional<Mesure_ligne>& ligne = std::nullopt);
 
 // Texts of the horizontal axis for a given increment. A pas of 0 or below
 // counts as 1 and is given back raised.

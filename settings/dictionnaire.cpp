@@ -17,7 +17,6 @@ const Paire paires[] = {
     {L"10 octobre 2013 / 31 janvier 2021", L"10 Oct 2013 / 31 Jan. 2021"},
     {L"a", L"y"},
     {L"Abaque pour analemme", L"table for analemma"},
-    {L"A propos", L"About"},
     {L"Affiche le rapport", L"Show result"},
     {L"Aide", L"Help"},
     {L"Année", L"Year"},
@@ -111,6 +110,20 @@ const Paire paires[] = {
     {L"azimut", L"azimuth"},
     {L"pendage", L"tilt"},
     {L"Minute non valide", L"Invalid minute"},
+    // Texts the window shows that had no English, and the About command.
+    {L"À propos", L"About"},
+    {L"Longitude non valide", L"Invalid longitude"},
+    {L"L'équipe simpv Grenoble", L"The simpv team, Grenoble"},
+    // The help books' pages, each beside its counterpart, so that the open
+    // help window shows the same page after a change of language.
+    {L"heliodynfrahlp.zip", L"heliodynenghlp.zip"},
+    {L"analemme.html", L"analemma.html"},
+    {L"commandes.html", L"commands.html"},
+    {L"exemple.html", L"example.html"},
+    {L"fenetre.html", L"window.html"},
+    {L"fichiers.html", L"files.html"},
+    {L"modele.html", L"model.html"},
+    {L"rapport.html", L"report.html"},
 };
 
 const Dictionnaire_PV& dictionnaire()

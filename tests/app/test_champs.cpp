@@ -108,7 +108,7 @@ TEST_F(Saisie, MessagesEnAnglais)
     EXPECT_EQ(premiere_ligne(fenetre), "Invalid latitude");
     fenetre->champ_longitude->SetValue("200");
     peint();
-    EXPECT_EQ(premiere_ligne(fenetre), L"Longitude non valide");
+    EXPECT_EQ(premiere_ligne(fenetre), L"Invalid longitude");
     fenetre->champ_pendage->SetValue("10");
     peint();
     EXPECT_EQ(premiere_ligne(fenetre), "Dip changed");

@@ -4,12 +4,20 @@
 
 #include "support/fenetre_de_test.h"
 
+#include "app/aide.h"
 #include "app/formats.h"
+#include "app/identifiants.h"
+#include "settings/dictionnaire.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/filesys.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
 
 #include <map>
 #include <memory>
@@ -93,5 +101,125 @@ TEST(LivresAide, ChaquePageAuSommaireEtALIndexEtChaqueLienMeneAUnePage)
             for (const auto& [nom, page] : pages)
                 EXPECT_TRUE(atteintes.count(nom)) << nom << " is not in the " << liste.nom;
         }
+    }
+}
+
+TEST(LivresAide, ChaquePageASaJumelleDansLAutreLangue)
+{
+    // After a change of language the open help window shows the same page
+    // of the other book: every page of each book is named, in the other
+    // language, after a page of the other book, and back again.
+    enregistre_formats();
+    const std::string livres[] = {"heliodynfrahlp.zip", "heliodynenghlp.zip"};
+    const std::map<std::string, Page> pages[] = {pages_du_livre((donnees_du_build() / livres[0]).string()),
+                                                 pages_du_livre((donnees_du_build() / livres[1]).string())};
+    for (std::int32_t langue : {0, 1}) {
+        const std::int32_t autre = 1 - langue;
+        for (const auto& [nom, page] : pages[langue]) {
+            langue_courante = autre;
+            const wxString jumelle = page_dans_la_langue("file:/d/" + livres[langue] + "#zip:" + nom);
+            EXPECT_EQ(jumelle.BeforeLast('#'), "file:/d/" + livres[autre]) << nom;
+            const std::string page_jumelle = jumelle.AfterLast(':').ToStdString();
+            EXPECT_EQ(pages[autre].count(page_jumelle), 1u) << nom << " -> " << page_jumelle;
+            langue_courante = langue;
+            EXPECT_EQ(page_dans_la_langue(jumelle), "file:/d/" + livres[langue] + "#zip:" + nom);
+        }
+    }
+    langue_courante = 0;
+}
+
+namespace {
+
+struct AideEnService : FenetreDeTest
+{
+    std::vector<std::string> fichiers_donnees() const override
+    {
+        return {"heliodynfrahlp.zip", "heliodynenghlp.zip"};
+    }
+    void TearDown() override
+    {
+        if (wxHtmlHelpWindow* aide = fenetre->aide->GetHelpWindow())
+            wxGetTopLevelParent(aide)->Destroy();
+        wxTheApp->ProcessIdle();
+        FenetreDeTest::TearDown();
+    }
+};
+
+// The page whose tab the point hits, or wxNOT_FOUND.
+int onglet_en(wxNotebook* onglets, wxPoint point)
+{
+    long ou = 0;
+    return onglets->HitTest(point, &ou);
+}
+
+// Whether every tab of the notebook shows on screen: sweeping the tabs' row
+// from left to right meets each page's tab.
+bool onglets_tous_visibles(wxNotebook* onglets)
+{
+    std::set<int> vus;
+    const int largeur = onglets->GetClientSize().x;
+    for (int y = 2; y < 3 * onglets->GetCharHeight(); y += 2)
+        for (int x = 0; x < largeur; ++x)
+            if (const int page = onglet_en(onglets, wxPoint(x, y)); page != wxNOT_FOUND)
+                vus.insert(page);
+    return vus.size() == onglets->GetPageCount();
+}
+
+} // namespace
+
+TEST_F(AideEnService, LaFenetreOuverteSuitLaLangue)
+{
+    const struct
+    {
+        wxWindowID commande;
+        const char* titre;
+        std::vector<wxString> onglets;
+        const char* page;
+    } cas[] = {
+        {ID_FRANCAIS, "Aide", {L"Table des matières", L"Index", L"Chercher"}, "heliodynfrahlp.zip#zip:analemme.html"},
+        {ID_ENGLISH, "Help", {"Contents", "Index", "Search"}, "heliodynenghlp.zip#zip:analemma.html"},
+        {ID_FRANCAIS, "Aide", {L"Table des matières", L"Index", L"Chercher"}, "heliodynfrahlp.zip#zip:analemme.html"},
+    };
+    commande(ID_FRANCAIS);
+    commande(ID_AIDE);
+    ASSERT_NE(fenetre->aide->GetFrame(), nullptr);
+    fenetre->aide->Display("analemme.html");
+    const wxSize taille(720, 520);
+    fenetre->aide->GetFrame()->SetSize(taille);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre);
+        commande(c.commande);
+        peint();
+        laisse_vivre(std::chrono::milliseconds(200));
+        wxFrame* cadre = fenetre->aide->GetFrame();
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_TRUE(cadre->IsShown());
+        EXPECT_TRUE(cadre->GetTitle().StartsWith(c.titre)) << cadre->GetTitle();
+        EXPECT_EQ(cadre->GetSize(), taille);
+        wxNotebook* onglets = onglets_de(cadre);
+        ASSERT_NE(onglets, nullptr);
+        std::vector<wxString> textes;
+        for (std::size_t k = 0; k < onglets->GetPageCount(); ++k)
+            textes.push_back(onglets->GetPageText(k));
+        EXPECT_EQ(textes, c.onglets);
+        EXPECT_TRUE(onglets_tous_visibles(onglets));
+        const wxString page = fenetre->aide->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+        EXPECT_TRUE(page.EndsWith(c.page)) << page;
+    }
+}
+
+TEST_F(AideEnService, TousLesOngletsAuPremierAffichage)
+{
+    // Opened at first in either language, the pane shows all its tabs.
+    for (wxWindowID langue : {ID_FRANCAIS, ID_ENGLISH}) {
+        commande(langue);
+        commande(ID_AIDE);
+        laisse_vivre(std::chrono::milliseconds(200));
+        ASSERT_NE(fenetre->aide->GetFrame(), nullptr);
+        wxNotebook* onglets = onglets_de(fenetre->aide->GetFrame());
+        ASSERT_NE(onglets, nullptr);
+        EXPECT_TRUE(onglets_tous_visibles(onglets)) << langue;
+        wxGetTopLevelParent(fenetre->aide->GetHelpWindow())->Destroy();
+        wxTheApp->ProcessIdle();
     }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
+#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -327,5 +328,70 @@ TEST_F(BilanDeTest, LegendeSelonLaLargeurDeLaPage)
         EXPECT_FALSE(encre_dans(im, c.largeur - 2 * w + 1, h, c.largeur - 3, 2 * h));
         EXPECT_FALSE(encre_dans(im, 3, 2, c.largeur - 3, h - 1));
         EXPECT_FALSE(encre_dans(im, 3, 2 * h + 1, c.largeur - 3, 3 * h - 1));
+    }
+}
+
+TEST(ZoneDansLesMarges, LesMargesEnMillimetresSurLePapier)
+{
+    const struct
+    {
+        Zone_page papier;
+        double largeur_mm, hauteur_mm;
+        Marges_papier marges;
+        Zone_page attendue;
+    } cas[] = {
+        // A4 in millimetres, the default 15 mm all round.
+        {{0, 0, 210, 297}, 210, 297, {}, {15, 15, 180, 267}},
+        // Two units a millimetre, the paper starting left of and above the
+        // printable page's origin, as a printer with hard margins gives it.
+        {{-10, -20, 420, 594}, 210, 297, {15, 20, 25, 30}, {20, 20, 340, 494}},
+        // Margins wider than the paper: an empty zone, not a negative one.
+        {{0, 0, 100, 100}, 100, 100, {60, 60, 60, 60}, {60, 60, 0, 0}},
+        {{0, 0, 100, 100}, 100, 100, {150, 0, 0, 150}, {100, 0, 0, 0}},
+        // No size in millimetres: the whole paper.
+        {{0, 0, 794, 1123}, 0, 297, {}, {0, 0, 794, 1123}},
+    };
+    for (const auto& c : cas) {
+        const Zone_page z = zone_dans_les_marges(c.papier, c.largeur_mm, c.hauteur_mm, c.marges);
+        EXPECT_EQ((std::vector<double>{z.x, z.y, z.largeur, z.hauteur}),
+                  (std::vector<double>{c.attendue.x, c.attendue.y, c.attendue.largeur, c.attendue.hauteur}));
+    }
+}
+
+TEST_F(BilanDeTest, LeTexteResteDansLesMargesDeLaMiseEnPage)
+{
+    // An A4 page at 600 dpi shown at 100 % on a 96-dpi screen: 794 x 1123
+    // pixels, 3.78 pixels a millimetre. The ink of the caption and of the
+    // table starts at the margins, and stays inside them, on every page.
+    document_courant.duree = Date_duree_PV(0, 0, 12, 0, 0);
+    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    const double pixels_par_mm = 794.0 / 210.0;
+    for (int marge : {15, 25, 0}) {
+        SCOPED_TRACE(marge);
+        dessine_sur(794, 1123);
+        bilan->SetPageSizeMM(210, 297);
+        bilan->SetPaperRectPixels(wxRect(0, 0, 4961, 4961 * 297 / 210));
+        if (marge != 15) {
+            wxPageSetupDialogData mise_en_page;
+            mise_en_page.SetMarginTopLeft(wxPoint(marge, marge));
+            mise_en_page.SetMarginBottomRight(wxPoint(marge, marge));
+            bilan->suit_la_mise_en_page(mise_en_page);
+        }
+        bilan->OnPreparePrinting();
+        ASSERT_GE(bilan->nb_pages, 2);
+        for (int page : {1, bilan->nb_pages}) {
+            ASSERT_TRUE(bilan->OnPrintPage(page));
+            const wxImage im = image_dessinee();
+            // The page's frame is on its edge: from 3 pixels in, only text.
+            const int bord = std::max(3, int(marge * pixels_par_mm) - 1);
+            EXPECT_FALSE(encre_dans(im, 3, 3, bord, 1120)) << page;
+            EXPECT_FALSE(encre_dans(im, 3, 3, 791, bord)) << page;
+            EXPECT_FALSE(encre_dans(im, 794 - bord, 3, 791, 1120)) << page;
+            EXPECT_FALSE(encre_dans(im, 3, 1123 - bord, 791, 1120)) << page;
+            // And text close to the top-left margin: within 3 mm of it.
+            const int pres = int((marge + 3) * pixels_par_mm);
+            EXPECT_TRUE(encre_dans(im, bord, bord, pres, 1120)) << page;
+            EXPECT_TRUE(encre_dans(im, bord, bord, 791, pres)) << page;
+        }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 namespace {
 
 struct Textes : ::testing::Test
@@ -45,7 +47,8 @@ TEST_F(Textes, ResumeDesParametres)
               L"Durée de mesure\th  0\tj  1\tm  0\n"
               L"Incrément\th  0\tj  0\tm  0\n"
               L"Type de panneaux : Polycristallin\n"
-              L"Azimut 180\tPendage 30\tLatitude 45\tLongitude  0\tSurface 20\tDécalage  1\t\n"
+              L"Azimut\u00a0180   Pendage\u00a030   Latitude\u00a045   Longitude\u00a00   Surface\u00a020   "
+              L"Décalage\u00a01\n"
               L"Heure d'été active\n");
     langue_courante = 1;
     base_site_et_date::heure_ete = false;
@@ -53,10 +56,61 @@ TEST_F(Textes, ResumeDesParametres)
     const std::wstring anglais = texte_resume(L"Latitude modifiée", Document_PV(), L"Film mince");
     EXPECT_EQ(anglais.substr(0, anglais.find(L'\n')), L"Latitude changed");
     EXPECT_NE(anglais.find(L"Type of panel : Film mince\n"), std::wstring::npos);
-    EXPECT_NE(anglais.find(L"Azimut 180\tDip 30\t"), std::wstring::npos);
+    EXPECT_NE(anglais.find(L"Azimut\u00a0180   Dip\u00a030   "), std::wstring::npos);
     EXPECT_NE(anglais.find(L"Daylight saving time disabled\n"), std::wstring::npos);
     // A year 0 start has no year part.
     EXPECT_NE(anglais.find(L"Starting hour\th  0\td  1\tm  1\n"), std::wstring::npos);
+}
+
+TEST_F(Textes, LeMessageSuitLaLangueQuelleQueSoitCelleOuIlAEteEcrit)
+{
+    // A message kept from before a change of language, in either language,
+    // line by line; a text the dictionary does not know stays as it is.
+    const struct
+    {
+        const wchar_t* message;
+        std::int32_t langue;
+        const wchar_t* premieres_lignes;
+    } cas[] = {
+        {L"Invalid latitude", 0, L"Latitude non valide\n"},
+        {L"Latitude non valide", 1, L"Invalid latitude\n"},
+        {L"Longitude non valide", 1, L"Invalid longitude\n"},
+        {L"Bad format or corrupted file", 0, L"Mauvais format de fichier ou données corrompues\n"},
+        {L"Cannot save the file\nMissing File", 0, L"Impossible d'enregistrer le fichier\nFichier absent\n"},
+        {L"essai.hdyn", 1, L"essai.hdyn\n"},
+    };
+    for (const auto& c : cas) {
+        langue_courante = c.langue;
+        const std::wstring resume = texte_resume(c.message, Document_PV(), L"Polycristallin");
+        EXPECT_EQ(resume.substr(0, std::wcslen(c.premieres_lignes)), c.premieres_lignes) << c.message;
+    }
+}
+
+TEST(RepartitionDesArticles, UnSautDeLigneSeulementEntreDeuxArticles)
+{
+    // Widths in characters: "Longitude 0" is 11 wide, a separator 3.
+    const std::vector<std::wstring> articles = {L"Azimut 180", L"Dip 30", L"Latitude 45", L"Longitude 0"};
+    const auto en_caracteres = [](const std::wstring& t) { return double(t.size()); };
+    const struct
+    {
+        double largeur;
+        const wchar_t* attendu;
+    } cas[] = {
+        {1000, L"Azimut 180   Dip 30   Latitude 45   Longitude 0\n"},
+        {47, L"Azimut 180   Dip 30   Latitude 45   Longitude 0\n"}, // exactly the whole line
+        {46, L"Azimut 180   Dip 30   Latitude 45\nLongitude 0\n"},
+        {33, L"Azimut 180   Dip 30   Latitude 45\nLongitude 0\n"},
+        {32, L"Azimut 180   Dip 30\nLatitude 45   Longitude 0\n"},
+        {19, L"Azimut 180   Dip 30\nLatitude 45\nLongitude 0\n"},
+        {11, L"Azimut 180\nDip 30\nLatitude 45\nLongitude 0\n"},
+        // Narrower than an item: each item whole on a line of its own.
+        {4, L"Azimut 180\nDip 30\nLatitude 45\nLongitude 0\n"},
+        {0, L"Azimut 180\nDip 30\nLatitude 45\nLongitude 0\n"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(repartit_articles(articles, L"   ", Mesure_ligne{c.largeur, en_caracteres}), c.attendu) << c.largeur;
+    EXPECT_EQ(repartit_articles(articles, L"   ", std::nullopt), cas[0].attendu);
+    EXPECT_EQ(repartit_articles({}, L"   ", Mesure_ligne{10, en_caracteres}), L"\n");
 }
 
 TEST_F(Textes, AxeHorizontal)

@@ -73,7 +73,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
     // The 78 entries, the one telling that a save failed, the one telling
     // how many lines of a table are not shown, the two titles of the
-    // energies by day or month, the five of the export, and the four of the
-    // command line.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 91u);
+    // energies by day or month, the five of the export, the four of the
+    // command line, and ten more: "A propos" written "À propos", the
+    // longitude's refusal, the About window's box, and the help books with
+    // seven of their pages whose names differ.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 101u);
 }

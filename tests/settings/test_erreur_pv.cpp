@@ -69,6 +69,6 @@ TEST(ErreurPV, MessageTraduit)
     langue_courante = 1;
     EXPECT_EQ(Erreur_PV(L"").message, L"It's Ok");
     EXPECT_EQ(Erreur_PV(L"Latitude non valide").message, L"Invalid latitude");
-    EXPECT_EQ(Erreur_PV(L"Longitude non valide").message, L"Longitude non valide");
+    EXPECT_EQ(Erreur_PV(L"Longitude non valide").message, L"Invalid longitude");
     langue_courante = 0;
 }

@@ -85,7 +85,7 @@ TEST_F(Saisies, MessagesEnAnglais)
     langue_courante = 1;
     Panneau_PV p;
     EXPECT_EQ(essaie([&] { p.saisit_latitude(L"95"); }), L"Invalid latitude");
-    EXPECT_EQ(essaie([&] { p.saisit_longitude(L"200"); }), L"Longitude non valide");
+    EXPECT_EQ(essaie([&] { p.saisit_longitude(L"200"); }), L"Invalid longitude");
     EXPECT_EQ(essaie([&] { p.saisit_decalage(L"13"); }), L"Invalid hour gap");
     Date_PV d;
     EXPECT_EQ(essaie([&] { d.saisit_annee(L"100"); }), L"Invalid year");
