@@ -75,7 +75,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // how many lines of a table are not shown, the two titles of the
     // energies by day or month, the five of the export, the four of the
     // command line, and ten more: "A propos" written "À propos", the
-    // longitude's refusal, the About window's box, and the help books with
-    // seven of their pages whose names differ.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 101u);
+    // longitude's refusal, the About window's box, the help books with
+    // seven of their pages whose names differ, and two of documents: the
+    // question before a file that is not a document is replaced, and the
+    // name a refused start-up document is kept under.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 103u);
 }
