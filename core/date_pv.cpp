@@ -135,14 +135,23 @@ bool Date_PV::dans_periode_ete() const
     return *this > Date_PV(0, 0, 27, 3, annee) && *this < Date_PV(0, 0, 27, 10, annee);
 }
 
-bool Date_PV::heure_ete_active() const { return heure_ete && dans_periode_ete(); }
-
-Date_PV Date_PV::ecart_legal() const
+Site_PV Date_PV::site_commun()
 {
-    return Date_PV(0, sature_32(std::int64_t(decalage) + (heure_ete_active() ? 1 : 0)), 0, 0, 0);
+    Site_PV s;
+    s.longitude = longitude;
+    s.decalage = decalage;
+    s.heure_ete = heure_ete;
+    return s;
 }
 
-Date_PV Date_PV::vers_heure_legale() const { return *this + ecart_legal(); }
+bool Date_PV::heure_ete_active(const Site_PV& site) const { return site.heure_ete && dans_periode_ete(); }
+
+Date_PV Date_PV::ecart_legal(const Site_PV& site) const
+{
+    return Date_PV(0, sature_32(std::int64_t(site.decalage) + (heure_ete_active(site) ? 1 : 0)), 0, 0, 0);
+}
+
+Date_PV Date_PV::vers_heure_legale(const Site_PV& site) const { return *this + ecart_legal(site); }
 
 namespace {
 
@@ -155,9 +164,9 @@ struct Lectures_gmt
     Date_PV hiver;
 };
 
-Lectures_gmt lectures_gmt(const Date_PV& legal)
+Lectures_gmt lectures_gmt(const Date_PV& legal, const Site_PV& site)
 {
-    const std::int64_t decalage = base_site_et_date::decalage;
+    const std::int64_t decalage = site.decalage;
     return {legal - Date_PV(0, sature_32(decalage + 1), 0, 0, 0),
             legal - Date_PV(0, sature_32(decalage), 0, 0, 0)};
 }
@@ -166,16 +175,16 @@ Lectures_gmt lectures_gmt(const Date_PV& legal)
 
 // The inverse of vers_heure_legale: in the hour the autumn change repeats
 // both readings hold and the summer one, the earlier, is the first of the two.
-Date_PV Date_PV::vers_heure_gmt() const
+Date_PV Date_PV::vers_heure_gmt(const Site_PV& site) const
 {
-    const Lectures_gmt l = lectures_gmt(*this);
-    return l.ete.heure_ete_active() ? l.ete : l.hiver;
+    const Lectures_gmt l = lectures_gmt(*this, site);
+    return l.ete.heure_ete_active(site) ? l.ete : l.hiver;
 }
 
-bool Date_PV::heure_legale_sautee() const
+bool Date_PV::heure_legale_sautee(const Site_PV& site) const
 {
-    const Lectures_gmt l = lectures_gmt(*this);
-    return !l.ete.heure_ete_active() && l.hiver.heure_ete_active();
+    const Lectures_gmt l = lectures_gmt(*this, site);
+    return !l.ete.heure_ete_active(site) && l.hiver.heure_ete_active(site);
 }
 
 Date_PV& Date_PV::operator+=(const Date_PV& b)

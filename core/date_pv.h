@@ -3,6 +3,8 @@
 // years 0 to 99 of one century, a leap year every fourth year, year 0 a leap year.
 // Every stored instant is GMT; legal time is GMT + decalage (+1 h in summer).
 
+#include "core/site.h"
+
 #include <cstdint>
 #include <string>
 
@@ -62,21 +64,28 @@ public:
     // Within the summer-time window of its year (27 March to 27 October,
     // both ends excluded), whether or not summer time is in force.
     bool dans_periode_ete() const;
-    bool heure_ete_active() const;
-    Date_PV ecart_legal() const;
+    // The site's legal time: GMT + decalage, one hour more while its summer
+    // time is in force.
+    bool heure_ete_active(const Site_PV& site) const;
+    Date_PV ecart_legal(const Site_PV& site) const;
     // GMT to legal time; the summer test is made on the GMT instant.
-    Date_PV vers_heure_legale() const;
+    Date_PV vers_heure_legale(const Site_PV& site) const;
     // Legal time to GMT, the exact inverse of vers_heure_legale: the hour
     // the autumn change repeats gives the first of its two instants; the
     // hour the spring change skips has none and gives the instant shown one
     // hour later (heure_legale_sautee tells it).
-    Date_PV vers_heure_gmt() const;
+    Date_PV vers_heure_gmt(const Site_PV& site) const;
     // This legal time is skipped by the spring change: no GMT instant reads as it.
-    bool heure_legale_sautee() const;
-    std::int32_t heure_legale() const { return vers_heure_legale().heure; }
-    std::int32_t jour_legal() const { return vers_heure_legale().jour; }
-    std::int32_t mois_legal() const { return vers_heure_legale().mois; }
-    std::int32_t annee_legale() const { return vers_heure_legale().annee; }
+    bool heure_legale_sautee(const Site_PV& site) const;
+
+    // The same on the class-wide site values, while callers still keep the
+    // site there.
+    bool heure_ete_active() const { return heure_ete_active(site_commun()); }
+    Date_PV ecart_legal() const { return ecart_legal(site_commun()); }
+    Date_PV vers_heure_legale() const { return vers_heure_legale(site_commun()); }
+    Date_PV vers_heure_gmt() const { return vers_heure_gmt(site_commun()); }
+    bool heure_legale_sautee() const { return heure_legale_sautee(site_commun()); }
+    static Site_PV site_commun();
 
     Date_PV& operator+=(const Date_PV& b);
 };

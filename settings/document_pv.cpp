@@ -115,6 +115,16 @@ std::optional<std::wstring> Document_PV::premier_refus() const
     return refus;
 }
 
+Site_PV Document_PV::site() const
+{
+    Site_PV s;
+    s.latitude = panneau.latitude;
+    s.longitude = longitude;
+    s.decalage = decalage;
+    s.heure_ete = heure_ete;
+    return s;
+}
+
 void Document_PV::lit_site_commun()
 {
     decalage = base_site_et_date::decalage;

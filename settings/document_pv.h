@@ -41,6 +41,8 @@ public:
     // minutes, a second unit in a duration). The class-wide site values are
     // left as they were.
     std::optional<std::wstring> premier_refus() const;
+    // The site these settings describe, as the models take it.
+    Site_PV site() const;
     // The record's copies <- the class-wide values.
     void lit_site_commun();
     // The class-wide values <- the record's copies.

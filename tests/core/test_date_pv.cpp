@@ -12,14 +12,7 @@ namespace {
 
 struct Sommes : ::testing::Test
 {
-    void SetUp() override { remet_site(); }
-    void TearDown() override { remet_site(); }
-    static void remet_site()
-    {
-        base_site_et_date::decalage = 0;
-        base_site_et_date::longitude = 0;
-        base_site_et_date::heure_ete = false;
-    }
+    Site_PV site; // offset 0, no summer time
 };
 
 void attend_date(const Date_PV& d, int minute, int heure, int jour, int mois, int annee)
@@ -190,43 +183,43 @@ TEST(Calendrier, Validite)
 
 TEST_F(Sommes, HeureLegale)
 {
-    base_site_et_date::heure_ete = true;
-    EXPECT_FALSE(Date_PV(0, 0, 27, 3, 20).heure_ete_active());
-    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_ete_active());
-    EXPECT_TRUE(Date_PV(0, 23, 26, 10, 20).heure_ete_active());
-    EXPECT_FALSE(Date_PV(0, 0, 27, 10, 20).heure_ete_active());
-    base_site_et_date::heure_ete = false;
-    EXPECT_FALSE(Date_PV(0, 12, 15, 6, 20).heure_ete_active());
+    site.heure_ete = true;
+    EXPECT_FALSE(Date_PV(0, 0, 27, 3, 20).heure_ete_active(site));
+    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_ete_active(site));
+    EXPECT_TRUE(Date_PV(0, 23, 26, 10, 20).heure_ete_active(site));
+    EXPECT_FALSE(Date_PV(0, 0, 27, 10, 20).heure_ete_active(site));
+    site.heure_ete = false;
+    EXPECT_FALSE(Date_PV(0, 12, 15, 6, 20).heure_ete_active(site));
 
-    base_site_et_date::heure_ete = true;
-    base_site_et_date::decalage = 1;
+    site.heure_ete = true;
+    site.decalage = 1;
     const Date_PV gmt(0, 10, 15, 6, 20);
-    EXPECT_EQ(gmt.ecart_legal().heure, 2);
-    const Date_PV legale = gmt.vers_heure_legale();
+    EXPECT_EQ(gmt.ecart_legal(site).heure, 2);
+    const Date_PV legale = gmt.vers_heure_legale(site);
     attend_date(legale, 0, 12, 15, 6, 20);
-    EXPECT_EQ(gmt.heure_legale(), 12);
-    EXPECT_EQ(gmt.jour_legal(), 15);
-    EXPECT_EQ(gmt.mois_legal(), 6);
-    EXPECT_EQ(gmt.annee_legale(), 20);
-    attend_date(legale.vers_heure_gmt(), 0, 10, 15, 6, 20);
+    EXPECT_EQ(gmt.vers_heure_legale(site).heure, 12);
+    EXPECT_EQ(gmt.vers_heure_legale(site).jour, 15);
+    EXPECT_EQ(gmt.vers_heure_legale(site).mois, 6);
+    EXPECT_EQ(gmt.vers_heure_legale(site).annee, 20);
+    attend_date(legale.vers_heure_gmt(site), 0, 10, 15, 6, 20);
 
     // Around the change days the GMT instant decides, both ways: legal
     // 00:00 on 27 October is 23:00 GMT (still summer) before it is 00:00 GMT;
     // legal 01:00 on 27 March does not exist, and reads as 01:00 GMT,
     // shown 02:00.
-    base_site_et_date::decalage = 0;
-    attend_date(Date_PV(0, 23, 26, 10, 20).vers_heure_legale(), 0, 0, 27, 10, 20);
-    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_legale(), 0, 0, 27, 10, 20);
-    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_gmt(), 0, 23, 26, 10, 20);
-    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_legale_sautee());
-    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_gmt(), 0, 1, 27, 3, 20);
-    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_legale(), 0, 0, 27, 3, 20);
-    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_gmt(), 0, 0, 27, 3, 20);
-    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_legale(), 0, 2, 27, 3, 20);
+    site.decalage = 0;
+    attend_date(Date_PV(0, 23, 26, 10, 20).vers_heure_legale(site), 0, 0, 27, 10, 20);
+    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_legale(site), 0, 0, 27, 10, 20);
+    attend_date(Date_PV(0, 0, 27, 10, 20).vers_heure_gmt(site), 0, 23, 26, 10, 20);
+    EXPECT_TRUE(Date_PV(0, 1, 27, 3, 20).heure_legale_sautee(site));
+    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_gmt(site), 0, 1, 27, 3, 20);
+    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_legale(site), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 0, 27, 3, 20).vers_heure_gmt(site), 0, 0, 27, 3, 20);
+    attend_date(Date_PV(0, 1, 27, 3, 20).vers_heure_legale(site), 0, 2, 27, 3, 20);
 
-    base_site_et_date::heure_ete = false;
-    base_site_et_date::decalage = -5;
-    attend_date(Date_PV(0, 2, 1, 1, 20).vers_heure_legale(), 0, 21, 31, 12, 19);
+    site.heure_ete = false;
+    site.decalage = -5;
+    attend_date(Date_PV(0, 2, 1, 1, 20).vers_heure_legale(site), 0, 21, 31, 12, 19);
 }
 
 namespace {
@@ -266,25 +259,25 @@ std::string texte(const Date_PV& d)
 // the repeated hour, whose second instant no typed start reaches.
 TEST_F(Sommes, HeureLegaleAllerRetourSurUneAnnee)
 {
-    base_site_et_date::heure_ete = true;
+    site.heure_ete = true;
     for (const CasChangement& c : changements) {
         SCOPED_TRACE(c.decalage);
-        base_site_et_date::decalage = c.decalage;
-        attend_date(c.repetee.vers_heure_gmt(), 0, 23, 26, 10, 24);
-        attend_date(Date_PV(0, 0, 27, 10, 24).vers_heure_legale(), c.repetee.minute, c.repetee.heure,
+        site.decalage = c.decalage;
+        attend_date(c.repetee.vers_heure_gmt(site), 0, 23, 26, 10, 24);
+        attend_date(Date_PV(0, 0, 27, 10, 24).vers_heure_legale(site), c.repetee.minute, c.repetee.heure,
                     c.repetee.jour, c.repetee.mois, c.repetee.annee);
         int sautees = 0;
         std::optional<double> gmt_precedent;
         Date_PV legal(0, 0, 1, 1, 24);
         for (int h = 0; h < 366 * 24; ++h, legal += une_heure) {
             SCOPED_TRACE(texte(legal));
-            if (legal.heure_legale_sautee()) {
+            if (legal.heure_legale_sautee(site)) {
                 ++sautees;
                 EXPECT_EQ(legal, c.sautee);
                 continue;
             }
-            const Date_PV gmt = legal.vers_heure_gmt();
-            EXPECT_EQ(gmt.vers_heure_legale(), legal);
+            const Date_PV gmt = legal.vers_heure_gmt(site);
+            EXPECT_EQ(gmt.vers_heure_legale(site), legal);
             if (gmt_precedent) {
                 EXPECT_EQ(gmt.nb_heures() - *gmt_precedent, legal == c.repetee + une_heure ? 2.0 : 1.0);
             }
@@ -298,10 +291,10 @@ TEST_F(Sommes, SansHeureEteAucuneHeureSauteeNiRepetee)
 {
     for (const CasChangement& c : changements) {
         SCOPED_TRACE(c.decalage);
-        base_site_et_date::decalage = c.decalage;
+        site.decalage = c.decalage;
         for (const Date_PV& legal : {c.sautee, c.repetee}) {
-            EXPECT_FALSE(legal.heure_legale_sautee());
-            EXPECT_EQ(legal.vers_heure_gmt(), legal - Date_PV(0, c.decalage, 0, 0, 0));
+            EXPECT_FALSE(legal.heure_legale_sautee(site));
+            EXPECT_EQ(legal.vers_heure_gmt(site), legal - Date_PV(0, c.decalage, 0, 0, 0));
         }
     }
 }
@@ -310,16 +303,16 @@ TEST_F(Sommes, SansHeureEteAucuneHeureSauteeNiRepetee)
 // off when legal time went to GMT by a legal-time window.
 TEST_F(Sommes, DebutsPresDuChangementDAutomne)
 {
-    base_site_et_date::heure_ete = true;
-    base_site_et_date::decalage = -5;
+    site.heure_ete = true;
+    site.decalage = -5;
     // 20:00 legal is past the repeated 19:00: winter, 01:00 GMT.
-    const Date_PV gmt = Date_PV(0, 20, 26, 10, 24).vers_heure_gmt();
+    const Date_PV gmt = Date_PV(0, 20, 26, 10, 24).vers_heure_gmt(site);
     attend_date(gmt, 0, 1, 27, 10, 24);
-    EXPECT_EQ(gmt.heure_legale(), 20);
+    EXPECT_EQ(gmt.vers_heure_legale(site).heure, 20);
 
-    base_site_et_date::decalage = 12;
+    site.decalage = 12;
     // 03:00 legal on 27 October comes before the repeated 12:00: summer, 13 h earlier.
-    const Date_PV gmt12 = Date_PV(0, 3, 27, 10, 24).vers_heure_gmt();
+    const Date_PV gmt12 = Date_PV(0, 3, 27, 10, 24).vers_heure_gmt(site);
     attend_date(gmt12, 0, 14, 26, 10, 24);
-    EXPECT_EQ(gmt12.heure_legale(), 3);
+    EXPECT_EQ(gmt12.vers_heure_legale(site).heure, 3);
 }

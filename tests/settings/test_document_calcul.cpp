@@ -4,7 +4,9 @@
 
 #include "support/document_outils.h"
 
+#include "core/ciel_clair.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 
 #include <cmath>
 #include <limits>
@@ -57,19 +59,19 @@ TEST_F(DocumentPropre, UnEnregistrementSeCalculeJusquAuBout)
     for (const CasCalcul& c : cas) {
         SCOPED_TRACE(c.nom);
         const Document_PV d = lit_octets(c.octets);
-        d.ecrit_site_commun();
 
         const std::vector<Date_PV> echantillons = echantillons_periode(d.debut, d.duree, d.increment);
         EXPECT_EQ(echantillons.size(), c.echantillons);
         if (!echantillons.empty()) {
             EXPECT_LE(echantillons.back(), fin_du_calendrier());
         }
-        const double energie = production_periode(d.debut, d.duree, d.panneau);
+        const double energie = production_periode(d.debut, d.duree, Modele_ciel_clair(), d.site(), d.panneau);
         EXPECT_TRUE(std::isfinite(energie));
+        const Panneau_prepare prepare(d.site(), d.panneau);
         for (const Date_PV& instant : echantillons) {
-            const Mesure_PV point = analemme_instant(instant, d.panneau);
-            const Mesure_PV puissance = puissance_instant(instant, d.panneau);
-            ASSERT_TRUE(std::isfinite(point.puissance) && std::isfinite(point.incidence));
+            const Point_analemme point = prepare.analemme(instant);
+            const Production_ciel_clair puissance = prepare.production(instant);
+            ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
             ASSERT_TRUE(std::isfinite(puissance.puissance) && std::isfinite(puissance.incidence));
         }
     }
