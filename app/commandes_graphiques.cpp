@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "presentation/textes.h"
 #include "charts/graphique.h"
-#include "presentation/figure_analemme.h"
+#include "core/ciel_clair.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/document_pv.h"
 
@@ -71,8 +71,9 @@ void MainFrame::produit_rapport()
     graphique->efface_points();
     graphique->garde_fond = true;
 
-    const Table_production t = table_production(document_courant.debut, document_courant.duree,
-                                                document_courant.increment, document_courant.panneau);
+    const Document_PV d = document_en_vigueur();
+    const Table_production t =
+        table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
     retient_table(t.releve);
     graphique->fixe_courbe(0, t.puissances);
@@ -104,14 +105,12 @@ void MainFrame::produit_positions()
     calcul_en_cours = true;
     graphique->efface_points();
     graphique->garde_fond = true;
-    const Table_analemme t = table_analemme(document_courant.debut, document_courant.duree,
-                                            document_courant.increment, document_courant.panneau);
+    const Document_PV d = document_en_vigueur();
+    const Table_analemme t = table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_ANALEMME);
     retient_table(t.releve);
     // The same samples as the table, drawn on the chart's own background.
-    graphique->montre_figure(figure_analemme(document_courant.debut, document_courant.duree,
-                                             document_courant.increment, document_courant.panneau),
-                             palette()[5]);
+    graphique->montre_figure(t.figure, palette()[5]);
     graphique->garde_fond = false;
     calcul_en_cours = false;
     Refresh(true);

@@ -162,3 +162,10 @@ void MainFrame::charge_document_par_defaut()
     if (garde)
         signale(refus + L"\n" + traduit(L"Document refusé gardé sous ") + garde->filename().wstring());
 }
+
+Document_PV MainFrame::document_en_vigueur() const
+{
+    Document_PV document = document_courant;
+    document.lit_site_commun();
+    return document;
+}

@@ -19,10 +19,8 @@ namespace {
 
 // The settings a table is computed from, site values included. The table
 // holds nothing of the language: its headers are written at export time.
-std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants()
+std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants(const Document_PV& document)
 {
-    Document_PV document = document_courant;
-    document.lit_site_commun();
     return image_document(document);
 }
 
@@ -31,14 +29,14 @@ std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants()
 void MainFrame::retient_table(const Releve& releve)
 {
     table_retenue_ = releve;
-    reglages_table_ = reglages_courants();
+    reglages_table_ = reglages_courants(document_en_vigueur());
 }
 
 const Releve* MainFrame::table_exportable() const
 {
     // A table of other settings would not be what the summary describes;
     // back to the same settings, it is again.
-    if (!table_retenue_ || reglages_table_ != reglages_courants())
+    if (!table_retenue_ || reglages_table_ != reglages_courants(document_en_vigueur()))
         return nullptr;
     return &*table_retenue_;
 }
@@ -68,7 +66,7 @@ void MainFrame::exporte_table(wxCommandEvent&)
         return;
     // 99 years hourly make some 50 MB.
     wxBusyCursor sablier;
-    const std::string texte = texte_csv(table->nature, table->mesures, table->energies);
+    const std::string texte = texte_csv(*table);
     // The whole path the user chose.
     if (!enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte))
         ajoute_message(traduit(L"Impossible d'exporter le fichier"));

@@ -12,9 +12,7 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
 {
     // A4 stays the selected paper; this size is only what the record holds.
     donnees_impression->SetPaperSize(wxSize(200, 500));
-    // The report is made with the site values in force, not those last saved.
-    Document_PV document = document_courant;
-    document.lit_site_commun();
+    const Document_PV document = document_en_vigueur();
     const auto nature = natures.find(document.panneau.nature);
     const Noms_rapport noms{nom_fichier, nature == natures.end() ? std::wstring() : nature->second};
     if (!ouvre_previsualisation(this, document, *donnees_impression, noms))

@@ -7,6 +7,7 @@
 #include "core/date_pv.h"
 #include "presentation/releve.h"
 #include "settings/document_image.h"
+#include "settings/document_pv.h"
 
 #include <wx/frame.h>
 
@@ -128,6 +129,10 @@ public:
     void calcule_analemme(wxCommandEvent& evenement);
     void previsualise_rapport(wxCommandEvent& evenement);
     void imprime(wxCommandEvent& evenement);
+
+    // The settings in force, site values included: what every command
+    // computes from.
+    Document_PV document_en_vigueur() const;
 
     // Documents.
     std::wstring chemin_document() const;

@@ -200,6 +200,8 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
     if (a.increment)
         if (auto refus = change_duree("--increment", d.increment, *decoupe_duree(*a.increment)))
             return refus;
+    // The document holds the site values the results are computed from.
+    d.lit_site_commun();
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/resultats.h"
 
+#include "core/ciel_clair.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 #include "presentation/csv.h"
 #include "presentation/energies.h"
 #include "settings/dictionnaire.h"
@@ -41,32 +43,90 @@ json reglages_json()
 {
     const Document_PV& d = document_courant;
     return {{"latitude", d.panneau.latitude},
-            {"longitude", base_site_et_date::longitude},
-            {"decalage", base_site_et_date::decalage},
-            {"heure_ete", base_site_et_date::heure_ete},
+            {"longitude", d.longitude},
+            {"decalage", d.decalage},
+            {"heure_ete", d.heure_ete},
             {"azimut", d.panneau.azimut},
             {"pendage", d.panneau.pendage},
             {"surface", d.panneau.surface},
             {"nature", d.panneau.nature},
-            {"debut", date_json(d.debut.vers_heure_legale())},
+            {"debut", date_json(d.debut.vers_heure_legale(d.site()))},
             {"duree", date_json(d.duree)},
             {"increment", date_json(d.increment)}};
 }
 
+// The model of the results: the program's clear sky.
+const Modele_ciel_clair ciel_clair;
+
+// A quantity's key in the JSON rows.
+const char* cle_json(Grandeur g)
+{
+    switch (g) {
+    case Grandeur::puissance:
+        return "power_w";
+    case Grandeur::incidence:
+        return "incidence_deg";
+    case Grandeur::ghi:
+        return "ghi";
+    case Grandeur::dni:
+        return "dni";
+    case Grandeur::dhi:
+        return "dhi";
+    case Grandeur::temperature_air:
+        return "temperature_air";
+    case Grandeur::vent:
+        return "wind";
+    case Grandeur::zenith:
+        return "zenith";
+    case Grandeur::azimut_soleil:
+        return "azimuth_sun";
+    case Grandeur::eclairement_plan:
+        return "poa";
+    case Grandeur::temperature_cellule:
+        return "temperature_cell";
+    case Grandeur::puissance_dc:
+        return "dc_w";
+    case Grandeur::puissance_ac:
+        return "ac_w";
+    }
+    return "";
+}
+
+// The columns of the window's table after the date.
+std::vector<Grandeur> grandeurs_table(Nature_releve nature)
+{
+    return nature == Nature_releve::production ? ciel_clair.grandeurs() : std::vector<Grandeur>{};
+}
+
 // The rows of the window's table, the same samples with the same values,
-// each given to visite as it is computed.
+// each given to visite as it is computed: its legal date and its values.
 template <typename Visite>
 void parcourt_table(Nature_releve nature, Visite visite)
 {
     const Document_PV& d = document_courant;
-    const bool production = nature == Nature_releve::production;
-    mesure_echantillons(d.debut, d.duree, d.increment, d.panneau, production,
-                        [&](const Date_PV& instant, const Mesure_PV& m) {
-                            const Date_PV l = instant.vers_heure_legale();
-                            // In analemma mode incidence holds X and puissance Y.
-                            visite(Mesure_datee{l.annee, l.mois, l.jour, l.heure, l.minute,
-                                                production ? m.puissance : m.incidence,
-                                                production ? m.incidence : m.puissance});
+    const Site_PV site = d.site();
+    const auto date = [&](const Date_PV& instant) {
+        const Date_PV l = instant.vers_heure_legale(site);
+        return Date_releve{l.annee, l.mois, l.jour, l.heure, l.minute};
+    };
+    if (nature == Nature_releve::analemme) {
+        if (d.increment.est_nulle())
+            return;
+        const Panneau_prepare prepare(site, d.panneau);
+        parcourt_periode(d.debut, d.duree, d.increment, [&](const Date_PV& instant) {
+            const Point_analemme p = prepare.analemme(Date_PV(instant));
+            const double xy[2] = {p.x, p.y};
+            visite(date(instant), xy, std::size_t(2));
+        });
+        return;
+    }
+    const std::vector<Grandeur>& grandeurs = ciel_clair.grandeurs();
+    std::vector<double> valeurs(grandeurs.size());
+    mesure_echantillons(d.debut, d.duree, d.increment, ciel_clair, site, d.panneau,
+                        [&](const Date_PV& instant, const Echantillon& e) {
+                            for (std::size_t i = 0; i < grandeurs.size(); ++i)
+                                valeurs[i] = e[grandeurs[i]];
+                            visite(date(instant), valeurs.data(), valeurs.size());
                         });
 }
 
@@ -100,10 +160,11 @@ void table(const Arguments& a, const Ecriture& ecrit)
     const Nature_releve nature = a.commande == Commande::table ? Nature_releve::production : Nature_releve::analemme;
     const bool production = nature == Nature_releve::production;
     Lot lot(ecrit);
+    const std::vector<Grandeur> grandeurs = grandeurs_table(nature);
     if (!a.json) {
-        lot.texte() = entete_csv(nature);
-        parcourt_table(nature, [&](const Mesure_datee& m) {
-            ajoute_mesure_csv(lot.texte(), m);
+        lot.texte() = entete_csv(nature, grandeurs);
+        parcourt_table(nature, [&](const Date_releve& date, const double* valeurs, std::size_t n) {
+            ajoute_mesure_csv(lot.texte(), date, valeurs, n);
             lot.ecrit_si_plein();
         });
         lot.vide();
@@ -112,10 +173,10 @@ void table(const Arguments& a, const Ecriture& ecrit)
     lot.texte() = "{\"command\":" + json(production ? "table" : "analemma").dump() +
                   ",\"settings\":" + reglages_json().dump() + ",\"rows\":[";
     const char* separateur = "";
-    parcourt_table(nature, [&](const Mesure_datee& m) {
+    parcourt_table(nature, [&](const Date_releve& m, const double* valeurs, std::size_t n) {
         json ligne = {{"year", m.annee}, {"month", m.mois}, {"day", m.jour}, {"hour", m.heure}, {"minute", m.minute}};
-        ligne[production ? "power_w" : "x"] = m.premiere;
-        ligne[production ? "incidence_deg" : "y"] = m.seconde;
+        for (std::size_t i = 0; i < n; ++i)
+            ligne[production ? cle_json(grandeurs[i]) : (i == 0 ? "x" : "y")] = valeurs[i];
         lot.texte() += separateur + ligne.dump();
         separateur = ",";
         lot.ecrit_si_plein();
@@ -128,7 +189,7 @@ std::string energie(const Arguments& a)
 {
     const Document_PV& d = document_courant;
     const Decoupage decoupage = a.par == Par::jour ? Decoupage::jours : a.par == Par::mois ? Decoupage::mois : Decoupage::aucun;
-    const Bilan_energie bilan = bilan_energie(d.debut, d.duree, d.panneau, decoupage);
+    const Bilan_energie bilan = bilan_energie(d.debut, d.duree, ciel_clair, d.site(), d.panneau, decoupage);
     const bool par_jour = decoupage == Decoupage::jours;
 
     if (a.json) {
@@ -164,8 +225,10 @@ std::string energie(const Arguments& a)
 std::string optimum(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement)
 {
     const Document_PV& d = document_courant;
-    const Orientation meilleure = orientation_optimale(d.debut, d.duree, d.panneau, grille, avancement);
-    const Orientation propre{d.panneau.azimut, d.panneau.pendage, production_periode(d.debut, d.duree, d.panneau)};
+    const Site_PV site = d.site();
+    const Orientation meilleure = orientation_optimale(d.debut, d.duree, ciel_clair, site, d.panneau, grille, avancement);
+    const Orientation propre{d.panneau.azimut, d.panneau.pendage,
+                             production_periode(d.debut, d.duree, ciel_clair, site, d.panneau)};
 
     if (a.json) {
         auto orientation = [](const Orientation& o) {

@@ -147,9 +147,9 @@ Point_analemme Panneau_prepare::analemme(const Date_PV& date) const
     const Tvecteur Np = R(normale_);
     const double h = scalaire(S, Np);
     if (!(vue.site.hauteur <= 0 && h < 0))
-        return {0, 0};
+        return {0, 0, false};
     // The direction toward the Sun in the panel's plane, along its two axes.
     const double d = std::cos(h) + REGULARISATION;
     const Tvecteur G = divise(vectoriel(Np, vectoriel(Np, S)), d);
-    return {scalaire(G, R(est_)) * ECHELLE_ANALEMME, scalaire(G, R(pente_)) * ECHELLE_ANALEMME};
+    return {scalaire(G, R(est_)) * ECHELLE_ANALEMME, scalaire(G, R(pente_)) * ECHELLE_ANALEMME, true};
 }

@@ -22,6 +22,7 @@ struct Point_analemme
 {
     double x;
     double y;
+    bool vu; // the Sun lights the panel's front
 };
 
 // Atmospheric divisor for a zenith angle z in degrees.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -33,7 +34,8 @@ void ajoute_reel(std::string& sortie, double valeur)
     sortie.append(tampon, fin);
 }
 
-void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> noms)
+template <typename Noms>
+void ajoute_entete(std::string& sortie, const Noms& noms)
 {
     const char* separateur = "";
     for (const wchar_t* nom : noms) {
@@ -42,6 +44,11 @@ void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> no
         separateur = ",";
     }
     sortie += FIN_DE_LIGNE;
+}
+
+void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> noms)
+{
+    ajoute_entete<std::initializer_list<const wchar_t*>>(sortie, noms);
 }
 
 } // namespace
@@ -68,37 +75,77 @@ std::string nombre_csv(double valeur)
     return texte;
 }
 
-std::string entete_csv(Nature_releve nature)
+const wchar_t* nom_colonne(Grandeur grandeur)
 {
+    switch (grandeur) {
+    case Grandeur::puissance:
+        return L"puissance (W)";
+    case Grandeur::incidence:
+        return L"incidence (°)";
+    case Grandeur::ghi:
+        return L"GHI (W/m²)";
+    case Grandeur::dni:
+        return L"DNI (W/m²)";
+    case Grandeur::dhi:
+        return L"DHI (W/m²)";
+    case Grandeur::temperature_air:
+        return L"température de l'air (°C)";
+    case Grandeur::vent:
+        return L"vent (m/s)";
+    case Grandeur::zenith:
+        return L"zénith (°)";
+    case Grandeur::azimut_soleil:
+        return L"azimut du soleil (°)";
+    case Grandeur::eclairement_plan:
+        return L"éclairement du plan (W/m²)";
+    case Grandeur::temperature_cellule:
+        return L"température des cellules (°C)";
+    case Grandeur::puissance_dc:
+        return L"puissance DC (W)";
+    case Grandeur::puissance_ac:
+        return L"puissance AC (W)";
+    }
+    return L"";
+}
+
+std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs)
+{
+    std::vector<const wchar_t*> noms{L"année", L"mois", L"jour", L"heure", L"minute"};
+    if (nature == Nature_releve::production) {
+        for (const Grandeur g : grandeurs)
+            noms.push_back(nom_colonne(g));
+    } else {
+        noms.push_back(L"X");
+        noms.push_back(L"Y");
+    }
     std::string texte;
-    if (nature == Nature_releve::production)
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"puissance (W)", L"incidence (°)"});
-    else
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"heure", L"minute", L"X", L"Y"});
+    ajoute_entete(texte, noms);
     return texte;
 }
 
-void ajoute_mesure_csv(std::string& texte, const Mesure_datee& m)
+void ajoute_mesure_csv(std::string& texte, const Date_releve& date, const double* valeurs, std::size_t n)
 {
-    for (const std::int32_t n : {m.annee, m.mois, m.jour, m.heure, m.minute}) {
-        ajoute_entier(texte, n);
+    for (const std::int32_t e : {date.annee, date.mois, date.jour, date.heure, date.minute}) {
+        ajoute_entier(texte, e);
         texte += ',';
     }
-    ajoute_reel(texte, m.premiere);
-    texte += ',';
-    ajoute_reel(texte, m.seconde);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            texte += ',';
+        ajoute_reel(texte, valeurs[i]);
+    }
     texte += FIN_DE_LIGNE;
 }
 
-std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
-                      const std::vector<Energie_datee>& energies)
+std::string texte_csv(const Releve& releve)
 {
+    const std::vector<Energie_datee>& energies = releve.energies;
     std::string texte;
     // Some 60 bytes a row: one allocation for the usual tables.
-    texte.reserve(64 * (mesures.size() + energies.size()) + 256);
-    texte += entete_csv(nature);
-    for (const Mesure_datee& m : mesures)
-        ajoute_mesure_csv(texte, m);
+    texte.reserve(64 * (releve.taille() + energies.size()) + 256);
+    texte += entete_csv(releve.nature, releve.grandeurs);
+    for (std::size_t i = 0; i < releve.taille(); ++i)
+        ajoute_mesure_csv(texte, releve.dates[i], releve.ligne(i), releve.largeur());
     if (energies.empty())
         return texte;
 

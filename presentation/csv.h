@@ -11,17 +11,20 @@
 #include <vector>
 
 // One header row, then one row a sample: year, month, day, hour, minute in
-// legal time, then power (W) and incidence (degrees), or X and Y. When
-// there are energies: a blank line, their header and one row each: year,
-// month, day and energy (Wh) by day; year, month and energy by month
-// (entries whose day is 0).
-std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
-                      const std::vector<Energie_datee>& energies = {});
+// legal time, then the model's quantities with their units (the clear
+// sky's power (W) and incidence (degrees)), or X and Y. When there are
+// energies: a blank line, their header and one row each: year, month, day
+// and energy (Wh) by day; year, month and energy by month (entries whose
+// day is 0).
+std::string texte_csv(const Releve& releve);
 
 // texte_csv's pieces, for a table written as its samples come: the header
 // row of the samples, and the row of one sample appended to texte.
-std::string entete_csv(Nature_releve nature);
-void ajoute_mesure_csv(std::string& texte, const Mesure_datee& mesure);
+std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs);
+void ajoute_mesure_csv(std::string& texte, const Date_releve& date, const double* valeurs, std::size_t n);
+
+// A quantity's column header, with its unit, in French (the dictionary's key).
+const wchar_t* nom_colonne(Grandeur grandeur);
 
 // One field in UTF-8, between quotes (inner ones doubled) when it holds a
 // comma, a quote or a line end.

@@ -17,24 +17,28 @@ Decoupage decoupage_periode(const Date_PV& debut, const Date_PV& duree)
     return heures <= 31 * 24 ? Decoupage::jours : Decoupage::mois;
 }
 
-Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau)
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
+                            const Site_PV& site, const Panneau_PV& panneau)
 {
-    return bilan_energie(debut, duree, panneau, decoupage_periode(debut, duree));
+    return bilan_energie(debut, duree, modele, site, panneau, decoupage_periode(debut, duree));
 }
 
-Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau,
-                            Decoupage decoupage)
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
+                            const Site_PV& site, const Panneau_PV& panneau, Decoupage decoupage)
 {
     Bilan_energie bilan;
     bilan.decoupage = decoupage;
-    puissances_horaires(debut, duree, panneau, [&](const Date_PV& instant, double puissance) {
+    const Grandeur grandeur = modele.grandeur_energie();
+    const std::unique_ptr<Calcul_production> calcul = modele.prepare(site, panneau);
+    echantillons_horaires(debut, duree, *calcul, modele.comptage(), [&](const Date_PV& instant, const Echantillon& e) {
+        const double puissance = e[grandeur];
         // Summed in the walk's order, as production_periode sums.
         bilan.total += puissance;
         if (decoupage == Decoupage::aucun)
             return;
         // Legal time never goes back to an earlier day (the autumn hour
         // repeats the same instant): a sample only ever adds to the last entry.
-        const Date_PV legal = instant.vers_heure_legale();
+        const Date_PV legal = instant.vers_heure_legale(site);
         const std::int32_t jour = decoupage == Decoupage::jours ? legal.jour : 0;
         if (bilan.parts.empty() || bilan.parts.back().jour != jour || bilan.parts.back().mois != legal.mois
             || bilan.parts.back().annee != legal.annee)

@@ -1,12 +1,14 @@
 #pragma once
 // The energy of a period by day or by month of legal time, as PVWatts and
 // PVGIS give it, from the hourly samples the period's energy is summed over
-// (puissances_horaires): each sample's power counts for one hour in the day
-// or month of its legal instant, so that they add up to the whole, whatever
-// the increment of the tables.
+// (echantillons_horaires): each sample's power counts for one hour in the
+// day or month of its legal instant, so that they add up to the whole,
+// whatever the increment of the tables.
 
 #include "core/date_pv.h"
+#include "core/modele_production.h"
 #include "core/panneau_pv.h"
+#include "core/site.h"
 
 #include <cstdint>
 #include <string>
@@ -38,11 +40,13 @@ struct Bilan_energie
     std::vector<Energie_datee> parts; // in the order of time; none for aucun
 };
 
-// The energy of the period, and by day or month, from one hourly walk; the
-// split is decoupage_periode's unless one is given.
-Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau);
-Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau,
-                            Decoupage decoupage);
+// The energy of the period by the model, and by day or month of the site's
+// legal time, from one hourly walk; the split is decoupage_periode's unless
+// one is given.
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
+                            const Site_PV& site, const Panneau_PV& panneau);
+Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
+                            const Site_PV& site, const Panneau_PV& panneau, Decoupage decoupage);
 
 // What follows the energy line of the production table: a line end, the
 // title, then a line a day or month ("j 21\tm  6\ta 20\t  12.3 kWh", the

@@ -1,30 +1,24 @@
 #include "presentation/figure_analemme.h"
 
-#include "core/periode.h"
-#include "core/soleil.h"
+#include <utility>
 
-Tfigure figure_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                        const Panneau_PV& panneau)
+Traceur_analemme::Traceur_analemme(Tfigure& figure) : figure_(figure)
 {
-    Tfigure figure{L"X", L"Y", L"1/100", {}};
-    if (increment.est_nulle())
-        return figure;
-    const Panneau_prepare prepare(panneau);
-    Ttroncon troncon;
-    parcourt_periode(debut, duree, increment, [&](const Date_PV& instant) {
-        // The production measure tells whether the Sun is seen: its incidence
-        // is -1 exactly when the analemma measure gives 0, 0 for want of it.
-        const bool vu = prepare.calcule(Date_PV(instant), true).incidence >= 0;
-        if (!vu) {
-            if (!troncon.empty())
-                figure.troncons.push_back(std::move(troncon));
-            troncon.clear();
-            return;
-        }
-        const Mesure_PV m = prepare.calcule(Date_PV(instant), false);
-        troncon.push_back({m.incidence, m.puissance});
-    });
-    if (!troncon.empty())
-        figure.troncons.push_back(std::move(troncon));
-    return figure;
+    figure_ = Tfigure{L"X", L"Y", L"1/100", {}};
+}
+
+void Traceur_analemme::ajoute(const Point_analemme& point)
+{
+    if (!point.vu) {
+        termine();
+        return;
+    }
+    troncon_.push_back({point.x, point.y});
+}
+
+void Traceur_analemme::termine()
+{
+    if (!troncon_.empty())
+        figure_.troncons.push_back(std::move(troncon_));
+    troncon_.clear();
 }

@@ -2,13 +2,22 @@
 // The analemma as the chart draws it: the points of the Positions table, X
 // across and Y up, in time order, broken where the Sun cannot be seen.
 
-#include "core/date_pv.h"
-#include "core/panneau_pv.h"
+#include "core/soleil.h"
 #include "presentation/trace_graphique.h"
 
-// Every sample of the period as table_analemme lists it, the same X and Y;
-// a sample with the Sun below the horizon or behind the panel (the table's
-// 0.00, 0.00) is left out and ends the run before it. Titles "X" and "Y",
-// in hundredths as the table gives them.
-Tfigure figure_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                        const Panneau_PV& panneau);
+// Builds the figure sample after sample, as table_analemme walks the
+// period: a sample with the Sun below the horizon or behind the panel (the
+// table's 0.00, 0.00) is left out and ends the run before it. Titles "X"
+// and "Y", in hundredths as the table gives them.
+class Traceur_analemme
+{
+public:
+    explicit Traceur_analemme(Tfigure& figure);
+    void ajoute(const Point_analemme& point);
+    // Closes the last run; call once the walk is over.
+    void termine();
+
+private:
+    Tfigure& figure_;
+    Ttroncon troncon_;
+};

@@ -2,41 +2,13 @@
 
 #include "presentation/textes.h"
 #include "core/entiers.h"
+#include "core/ciel_clair.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// The document's site values stand for the class-wide ones while it lives.
-class Site_du_document
-{
-public:
-    explicit Site_du_document(const Document_PV& document)
-        : longitude_(base_site_et_date::longitude), decalage_(base_site_et_date::decalage),
-          heure_ete_(base_site_et_date::heure_ete)
-    {
-        document.ecrit_site_commun();
-    }
-    ~Site_du_document()
-    {
-        base_site_et_date::longitude = longitude_;
-        base_site_et_date::decalage = decalage_;
-        base_site_et_date::heure_ete = heure_ete_;
-    }
-    Site_du_document(const Site_du_document&) = delete;
-    Site_du_document& operator=(const Site_du_document&) = delete;
-
-private:
-    std::int32_t longitude_;
-    std::int32_t decalage_;
-    bool heure_ete_;
-};
-
-} // namespace
 
 std::int32_t lignes_par_page(double h, double c, double y)
 {
@@ -119,15 +91,16 @@ Disposition_page dispose_page(std::int32_t page, std::int64_t n, std::int32_t li
 
 Tableau_rapport calcule_tableau_rapport(const Document_PV& document)
 {
-    const Site_du_document site(document);
+    const Site_PV site = document.site();
+    const Modele_ciel_clair ciel;
     Tableau_rapport tableau;
-    mesure_echantillons(document.debut, document.duree, document.increment, document.panneau, true,
-                        [&](const Date_PV& instant, const Mesure_PV& mesure) {
-                            const Date_PV legal = instant.vers_heure_legale();
-                            tableau.echantillons.push_back(
-                                {mesure.puissance, mesure.incidence, legal.heure, legal.jour, legal.mois});
+    mesure_echantillons(document.debut, document.duree, document.increment, ciel, site, document.panneau,
+                        [&](const Date_PV& instant, const Echantillon& e) {
+                            const Date_PV legal = instant.vers_heure_legale(site);
+                            tableau.echantillons.push_back({e[Grandeur::puissance], e[Grandeur::incidence],
+                                                            legal.heure, legal.jour, legal.mois});
                         });
-    tableau.energie = production_periode(document.debut, document.duree, document.panneau);
+    tableau.energie = production_periode(document.debut, document.duree, ciel, site, document.panneau);
     return tableau;
 }
 
@@ -232,11 +205,7 @@ std::wstring abrege(const wchar_t* libelle) { return traduit(libelle).substr(0, 
 
 std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms)
 {
-    Date_PV debut;
-    {
-        const Site_du_document site(document);
-        debut = document.debut.vers_heure_legale();
-    }
+    const Date_PV debut = document.debut.vers_heure_legale(document.site());
     const Panneau_PV& p = document.panneau;
     const std::wstring nom = noms.document.empty() ? traduit(L"Sans titre") : noms.document;
     const std::wstring nature = noms.nature.empty() ? L"" : L", " + traduit(noms.nature);

@@ -1,8 +1,10 @@
 #include "presentation/tables_graphiques.h"
 
 #include "presentation/energies.h"
+#include "presentation/figure_analemme.h"
 #include "presentation/textes.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 #include "settings/dictionnaire.h"
 
 #include <algorithm>
@@ -11,23 +13,58 @@ namespace {
 
 std::wstring debut_de(const std::wstring& texte, std::size_t n) { return texte.substr(0, n); }
 
-std::wstring entete(const wchar_t* colonne_1, const wchar_t* colonne_2)
+// The column titles, five letters each, before those of the date.
+std::wstring entete(const std::vector<const wchar_t*>& colonnes)
 {
-    return debut_de(traduit(colonne_1), 5) + L"\t" + debut_de(traduit(colonne_2), 5) + L"\t" + traduit(L"heure") +
-           L"\t" + traduit(L"jour") + L"\t" + traduit(L"mois") + L"\t" + L"\n";
+    std::wstring texte;
+    for (const wchar_t* colonne : colonnes)
+        texte += debut_de(traduit(colonne), 5) + L"\t";
+    return texte + traduit(L"heure") + L"\t" + traduit(L"jour") + L"\t" + traduit(L"mois") + L"\t" + L"\n";
 }
 
-// A sample in legal time with its two values in the table's order.
-Mesure_datee mesure_datee(const Date_PV& instant, double premiere, double seconde)
+// A quantity's title in the table's header.
+const wchar_t* titre_colonne(Grandeur g)
 {
-    const Date_PV legal = instant.vers_heure_legale();
-    return {legal.annee, legal.mois, legal.jour, legal.heure, legal.minute, premiere, seconde};
+    switch (g) {
+    case Grandeur::puissance:
+        return L"Puissance";
+    case Grandeur::incidence:
+        return L"Incidence";
+    case Grandeur::ghi:
+        return L"GHI";
+    case Grandeur::dni:
+        return L"DNI";
+    case Grandeur::dhi:
+        return L"DHI";
+    case Grandeur::temperature_air:
+        return L"Tair";
+    case Grandeur::vent:
+        return L"Vent";
+    case Grandeur::zenith:
+        return L"Zénith";
+    case Grandeur::azimut_soleil:
+        return L"Azimut";
+    case Grandeur::eclairement_plan:
+        return L"POA";
+    case Grandeur::temperature_cellule:
+        return L"Tcell";
+    case Grandeur::puissance_dc:
+        return L"DC";
+    case Grandeur::puissance_ac:
+        return L"AC";
+    }
+    return L"";
 }
 
-// Its line of the table, written from the sample alone.
-std::wstring ligne_mesure(const std::wstring& valeurs, const Mesure_datee& m)
+Date_releve date_releve(const Date_PV& legal)
 {
-    return ligne_date(valeurs, Date_PV(m.minute, m.heure, m.jour, m.mois, m.annee));
+    return {legal.annee, legal.mois, legal.jour, legal.heure, legal.minute};
+}
+
+// A sample's line of the table, written from its legal date and its values.
+std::wstring ligne_mesure(const std::wstring& valeurs, const Date_releve& d)
+{
+    return ligne_date(valeurs, Date_PV(d.minute, d.heure, d.jour, d.mois, d.annee));
 }
 
 // The energy line starts the end of a production table (texte_affichable).
@@ -40,28 +77,43 @@ std::size_t debut_de_la_fin(const std::wstring& table)
 } // namespace
 
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                                  const Panneau_PV& panneau)
+                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau)
 {
     Table_production t;
-    t.releve.nature = Nature_releve::production;
-    t.texte = L"\n" + entete(L"Puissance", L"Incidence");
-    mesure_echantillons(debut, duree, increment, panneau, true, [&](const Date_PV& instant, const Mesure_PV& m) {
-        t.cumul.cumule(m);
-        const Mesure_datee& mesure = t.releve.mesures.emplace_back(mesure_datee(instant, m.puissance, m.incidence));
-        t.texte += ligne_mesure(texte_tronque(mesure.premiere) + L"\t" + texte_tronque(mesure.seconde), mesure);
-        t.puissances.push_back(static_cast<float>(m.puissance));
-    });
-    Bilan_energie bilan = bilan_energie(debut, duree, panneau);
+    Releve& releve = t.releve;
+    releve.nature = Nature_releve::production;
+    releve.grandeurs = modele.grandeurs();
+    std::vector<const wchar_t*> titres;
+    for (const Grandeur g : releve.grandeurs)
+        titres.push_back(titre_colonne(g));
+    t.texte = L"\n" + entete(titres);
+    const Grandeur puissance = modele.grandeur_energie();
+    std::vector<double> valeurs(releve.largeur());
+    mesure_echantillons(debut, duree, increment, modele, site, panneau,
+                        [&](const Date_PV& instant, const Echantillon& e) {
+                            std::wstring colonnes;
+                            for (std::size_t i = 0; i < valeurs.size(); ++i) {
+                                valeurs[i] = e[releve.grandeurs[i]];
+                                colonnes += (i > 0 ? L"\t" : L"") + texte_tronque(valeurs[i]);
+                            }
+                            const Date_releve date = date_releve(instant.vers_heure_legale(site));
+                            releve.ajoute(date, valeurs.data());
+                            t.texte += ligne_mesure(colonnes, date);
+                            if (t.puissances.empty() || e[puissance] > t.puissance_max)
+                                t.puissance_max = e[puissance];
+                            t.puissances.push_back(static_cast<float>(e[puissance]));
+                        });
+    Bilan_energie bilan = bilan_energie(debut, duree, modele, site, panneau);
     t.texte += ligne_energie(bilan.total) + lignes_energies(bilan);
-    t.releve.energies = std::move(bilan.parts);
+    releve.energies = std::move(bilan.parts);
     return t;
 }
 
 void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
 {
     axe_y.mini = 0;
-    axe_y.maxi = entier_sature(table.cumul.puissance_max);
-    axe_y.pas = entier_sature(table.cumul.puissance_max / 10.0);
+    axe_y.maxi = entier_sature(table.puissance_max);
+    axe_y.pas = entier_sature(table.puissance_max / 10.0);
     const std::int32_t n = sature_32(std::int64_t(table.puissances.size()));
     axe_x.mini = 0;
     axe_x.maxi = n;
@@ -69,17 +121,24 @@ void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
 }
 
 Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                              const Panneau_PV& panneau)
+                              const Site_PV& site, const Panneau_PV& panneau)
 {
     Table_analemme t;
     t.releve.nature = Nature_releve::analemme;
-    t.texte = L"\n" + traduit(L"Abaque pour analemme") + L"\n" + entete(L"X", L"Y");
-    mesure_echantillons(debut, duree, increment, panneau, false, [&](const Date_PV& instant, const Mesure_PV& m) {
-        // In analemma mode incidence holds X and puissance Y.
-        const Mesure_datee& mesure = t.releve.mesures.emplace_back(mesure_datee(instant, m.incidence, m.puissance));
-        t.texte += ligne_mesure(formate_reel(L"%3.2f", mesure.premiere) + L"\t" + formate_reel(L"%3.2f", mesure.seconde),
-                                mesure);
+    t.texte = L"\n" + traduit(L"Abaque pour analemme") + L"\n" + entete({L"X", L"Y"});
+    Traceur_analemme traceur(t.figure);
+    if (increment.est_nulle())
+        return t;
+    const Panneau_prepare prepare(site, panneau);
+    parcourt_periode(debut, duree, increment, [&](const Date_PV& instant) {
+        const Point_analemme p = prepare.analemme(Date_PV(instant));
+        const double xy[2] = {p.x, p.y};
+        const Date_releve date = date_releve(instant.vers_heure_legale(site));
+        t.releve.ajoute(date, xy);
+        t.texte += ligne_mesure(formate_reel(L"%3.2f", p.x) + L"\t" + formate_reel(L"%3.2f", p.y), date);
+        traceur.ajoute(p);
     });
+    traceur.termine();
     return t;
 }
 

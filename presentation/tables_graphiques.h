@@ -7,8 +7,9 @@
 
 #include "core/date_pv.h"
 #include "core/entiers.h"
-#include "core/mesure_pv.h"
+#include "core/modele_production.h"
 #include "core/panneau_pv.h"
+#include "core/site.h"
 #include "presentation/releve.h"
 #include "presentation/trace_graphique.h"
 
@@ -25,13 +26,15 @@ constexpr std::size_t LIGNES_ENTETE_ANALEMME = 3;
 struct Table_production
 {
     std::wstring texte;            // header, one line a sample, the energy line, lignes_energies
-    std::vector<float> puissances; // one point of the curve a sample
-    Mesure_PV cumul;               // extremes over the samples
+    std::vector<float> puissances; // one point of the curve a sample: the model's power
+    double puissance_max = -1;     // the largest of them; -1 without samples
     Releve releve;                 // the samples and energies the text shows
 };
 
+// The samples of the period by the model, in the site's legal time, with
+// the energy of the period (and of each day or month).
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                                  const Panneau_PV& panneau);
+                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau);
 
 // The axes of the production curve: the power from 0 up to the largest of
 // the table, ten graduations; the samples along x, one step each, ten
@@ -39,15 +42,17 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
 // limits and steps change: titles and units are the window's.
 void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y);
 
-// The analemma table: its title, header and one line a sample.
+// The analemma table: its title, header and one line a sample, and the
+// figure the chart draws of the same samples, from one walk of the period.
 struct Table_analemme
 {
     std::wstring texte; // title, header, one line a sample
     Releve releve;      // the samples the text shows
+    Tfigure figure;     // figure_analemme's
 };
 
 Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                              const Panneau_PV& panneau);
+                              const Site_PV& site, const Panneau_PV& panneau);
 
 // What the results area shows of a table appended to it. GTK's text view
 // draws nothing (a black area) once its text is about 2^23 pixels high,

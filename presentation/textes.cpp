@@ -106,7 +106,7 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
 {
     const Panneau_PV& p = document.panneau;
     std::wstring resume = message_traduit(message) + L"\n";
-    resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale());
+    resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale(document.site()));
     resume += ligne_date(L"Durée de mesure", document.duree);
     resume += ligne_date(L"Incrément", document.increment);
     resume += traduit(L"Type de panneaux : ") + nature + L"\n";
@@ -114,9 +114,9 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
         {L"Azimut", p.azimut},
         {L"Pendage", p.pendage},
         {L"Latitude", p.latitude},
-        {L"Longitude", base_site_et_date::longitude},
+        {L"Longitude", document.longitude},
         {L"Surface", p.surface},
-        {L"Décalage", base_site_et_date::decalage},
+        {L"Décalage", document.decalage},
     };
     std::vector<std::wstring> articles;
     for (const auto& [nom, valeur] : valeurs)
@@ -125,7 +125,7 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
     // past them GTK leaves no room between two items.
     resume += repartit_articles(articles, L"   ", ligne);
     resume += traduit(L"Heure d'été");
-    resume += traduit(base_site_et_date::heure_ete ? L" active" : L" Inactive") + L"\n";
+    resume += traduit(document.heure_ete ? L" active" : L" Inactive") + L"\n";
     return resume;
 }
 
