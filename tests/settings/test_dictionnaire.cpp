@@ -73,7 +73,8 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
     // The 78 entries, the one telling that a save failed, the one telling
     // how many lines of a table are not shown, the two titles of the
-    // energies by day or month, the five of the export, and the four of the
-    // command line.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 91u);
+    // energies by day or month, the four of the export, the four of the
+    // command line, the colon between a message and its subject, and the
+    // seventeen of a refused document extension.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 109u);
 }
