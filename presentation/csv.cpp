@@ -108,9 +108,9 @@ std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mes
         par_jour = par_jour || e.jour != 0;
     texte += FIN_DE_LIGNE;
     if (par_jour)
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (Wh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (kWh)"});
     else
-        ajoute_entete(texte, {L"année", L"mois", L"énergie (Wh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"énergie (kWh)"});
     for (const Energie_datee& e : energies) {
         ajoute_entier(texte, e.annee);
         texte += ',';
@@ -120,7 +120,8 @@ std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mes
             ajoute_entier(texte, e.jour);
             texte += ',';
         }
-        ajoute_reel(texte, e.energie);
+        // In kWh, as the window shows them and simpv-calc writes them.
+        ajoute_reel(texte, e.energie / 1000);
         texte += FIN_DE_LIGNE;
     }
     return texte;

@@ -13,8 +13,8 @@
 // One header row, then one row a sample: year, month, day, hour, minute in
 // legal time, then power (W) and incidence (degrees), or X and Y. When
 // there are energies: a blank line, their header and one row each: year,
-// month, day and energy (Wh) by day; year, month and energy by month
-// (entries whose day is 0).
+// month, day and energy (kWh) by day; year, month and energy (kWh) by
+// month (entries whose day is 0).
 std::string texte_csv(Nature_releve nature, const std::vector<Mesure_datee>& mesures,
                       const std::vector<Energie_datee>& energies = {});
 
