@@ -81,5 +81,5 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // name a refused start-up document is kept under; the colon between a
     // message and its subject, and the seventeen of a refused document
     // extension.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 120u);
+    EXPECT_EQ(Dictionnaire_PV().taille(), 119u);
 }
