@@ -4,8 +4,10 @@
 #include "app/chemin_document.h"
 #include "app/chemin_systeme.h"
 #include "app/main_frame.h"
+#include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
+#include "settings/fichier_systeme.h"
 
 #include <wx/combobox.h>
 #include <wx/datetime.h>
@@ -104,8 +106,10 @@ void MainFrame::commande_enregistrer(wxCommandEvent&)
 
 void MainFrame::enregistre_document()
 {
-    if (!::enregistre_document(chemin_systeme(chemin_document())))
-        ajoute_message(traduit(L"Impossible d'enregistrer le fichier"));
+    // The program's message, then the system's reason in the same language.
+    if (const Ecriture_fichier e = ::enregistre_document(chemin_systeme(chemin_document())); !e)
+        ajoute_message(traduit(L"Impossible d'enregistrer le fichier") + traduit(L" : ")
+                       + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
     Refresh();
 }
 

@@ -5,9 +5,11 @@
 #include "app/chemin_systeme.h"
 #include "app/main_frame.h"
 #include "presentation/csv.h"
+#include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
 #include "settings/document_pv.h"
+#include "settings/fichier_systeme.h"
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -68,7 +70,9 @@ void MainFrame::exporte_table(wxCommandEvent&)
     wxBusyCursor sablier;
     const std::string texte = texte_csv(*table);
     // The whole path the user chose.
-    if (!enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte))
-        ajoute_message(traduit(L"Impossible d'exporter le fichier"));
+    // The program's message and the file, then the system's reason in the same language.
+    if (const Ecriture_fichier e = enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte); !e)
+        ajoute_message(traduit(L"Impossible d'exporter le fichier") + L" " + dialogue.GetPath().ToStdWstring()
+                       + traduit(L" : ") + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
     Refresh();
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr auto DELAI = std::chrono::milliseconds(500);
 constexpr int LARGEUR = 40;
 const char* const TITRE = "simpv-calc: optimum ";
 
@@ -65,7 +64,8 @@ void rend_interruptions()
 
 } // namespace
 
-Barre_progression::Barre_progression(std::ostream& flux, bool terminal) : flux_(flux), terminal_(terminal)
+Barre_progression::Barre_progression(std::ostream& flux, bool terminal, std::chrono::milliseconds delai)
+    : flux_(flux), terminal_(terminal), delai_(delai)
 {
     if (terminal_)
         intercepte_interruptions();
@@ -87,7 +87,7 @@ Avancement Barre_progression::avancement()
 
 void Barre_progression::dessine(double fait)
 {
-    if (std::chrono::steady_clock::now() - depart_ < DELAI)
+    if (std::chrono::steady_clock::now() - depart_ < delai_)
         return;
     const int pleins = std::clamp(int(fait * LARGEUR), 0, LARGEUR);
     const int pourcents = std::clamp(int(fait * 100), 0, 100);

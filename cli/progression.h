@@ -10,10 +10,15 @@
 #include <chrono>
 #include <iosfwd>
 
+// How long a search runs before its bar shows.
+constexpr std::chrono::milliseconds DELAI_BARRE{500};
+
 class Barre_progression
 {
 public:
-    Barre_progression(std::ostream& flux, bool terminal);
+    // delai: DELAI_BARRE for simpv-calc; a test gives 0 to see the bar
+    // whatever the machine's speed.
+    Barre_progression(std::ostream& flux, bool terminal, std::chrono::milliseconds delai = DELAI_BARRE);
     Barre_progression(const Barre_progression&) = delete;
     Barre_progression& operator=(const Barre_progression&) = delete;
     ~Barre_progression();
@@ -27,6 +32,7 @@ private:
 
     std::ostream& flux_;
     bool terminal_;
+    std::chrono::milliseconds delai_;
     bool dessinee_ = false;
     std::chrono::steady_clock::time_point depart_ = std::chrono::steady_clock::now();
 };

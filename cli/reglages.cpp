@@ -3,6 +3,7 @@
 #include "cli/textes_calc.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
+#include "settings/fichier_systeme.h"
 #include "settings/document_fichier.h"
 #include "settings/erreur_pv.h"
 #include "settings/modifications.h"
@@ -137,7 +138,7 @@ std::optional<std::wstring> empechement_du_document(const std::string& chemin)
 {
     struct stat etat{};
     if (::stat(chemin.c_str(), &etat) != 0)
-        return errno == ENOENT ? traduit(L"Fichier absent") : depuis_utf8(raison_systeme(errno));
+        return errno == ENOENT ? traduit(L"Fichier absent") : depuis_utf8(raison_systeme(errno, langue_courante));
     if (S_ISDIR(etat.st_mode))
         return depuis_utf8(en_langue("c'est un dossier, pas un document", "a folder, not a document"));
     if (S_ISFIFO(etat.st_mode))
@@ -147,7 +148,7 @@ std::optional<std::wstring> empechement_du_document(const std::string& chemin)
                                      "not a regular file, not a document"));
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return depuis_utf8(en_langue("illisible : ", "cannot be read: ") + raison_systeme(errno));
+        return depuis_utf8(en_langue("illisible : ", "cannot be read: ") + raison_systeme(errno, langue_courante));
     ::close(fd);
     return std::nullopt;
 }

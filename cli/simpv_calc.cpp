@@ -7,6 +7,7 @@
 #include "cli/textes_calc.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
+#include "settings/fichier_systeme.h"
 #include "settings/document_fichier.h"
 #include "settings/langue_environnement.h"
 
@@ -25,7 +26,8 @@ int signale(const Flux_calc& flux, int statut, const std::wstring& message)
 // written, and why, as the system tells it.
 int echec_ecriture(const Flux_calc& flux, const std::string& quoi, int erreur)
 {
-    flux.erreurs << quoi << ": " << (erreur != 0 ? raison_systeme(erreur) : en_langue("écriture impossible", "write failed"))
+    flux.erreurs << quoi << ": "
+                 << (erreur != 0 ? raison_systeme(erreur, langue_courante) : en_langue("écriture impossible", "write failed"))
                  << '\n';
     return STATUT_ECRITURE;
 }
@@ -87,11 +89,11 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
         return echec_ecriture(flux, sortie_standard, refus.erreur);
     }
 
-    errno = 0;
-    if (a.enregistre && !enregistre_document(*a.enregistre))
-        return echec_ecriture(flux, "--save " + *a.enregistre, errno);
-    errno = 0;
-    if (!sur_sortie_standard(a) && !enregistre_fichier(*a.sortie, texte))
-        return echec_ecriture(flux, "--output " + *a.sortie, errno);
+    if (a.enregistre)
+        if (const Ecriture_fichier e = enregistre_document(*a.enregistre); !e)
+            return echec_ecriture(flux, "--save " + *a.enregistre, e.erreur);
+    if (!sur_sortie_standard(a))
+        if (const Ecriture_fichier e = enregistre_fichier(*a.sortie, texte); !e)
+            return echec_ecriture(flux, "--output " + *a.sortie, e.erreur);
     return STATUT_SUCCES;
 }

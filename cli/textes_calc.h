@@ -1,17 +1,13 @@
 #pragma once
-// The texts only simpv-calc writes, in its two languages, and the reasons
-// the system gives for a failure, in the same language. The window's texts
-// stay in the dictionary.
+// The texts only simpv-calc writes, in its two languages. The window's
+// texts stay in the dictionary; the system's reasons for a failure come
+// from raison_systeme (settings/fichier_systeme.h).
 
 #include <optional>
 #include <string>
 
 // francais or anglais, by langue_courante.
 std::string en_langue(const char* francais, const char* anglais);
-
-// The reason for errno's value erreur, as the system words it in the
-// current language (the system's English when it has no French locale).
-std::string raison_systeme(int erreur);
 
 // The language --lang asks for (0 French, 1 English), read before the
 // command line is parsed, so that a command line refused is told in it.

@@ -155,9 +155,9 @@ std::string texte_csv(const Releve& releve)
         par_jour = par_jour || e.jour != 0;
     texte += FIN_DE_LIGNE;
     if (par_jour)
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (Wh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (kWh)"});
     else
-        ajoute_entete(texte, {L"année", L"mois", L"énergie (Wh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"énergie (kWh)"});
     for (const Energie_datee& e : energies) {
         ajoute_entier(texte, e.annee);
         texte += ',';
@@ -167,7 +167,8 @@ std::string texte_csv(const Releve& releve)
             ajoute_entier(texte, e.jour);
             texte += ',';
         }
-        ajoute_reel(texte, e.energie);
+        // In kWh, as the window shows them and simpv-calc writes them.
+        ajoute_reel(texte, e.energie / 1000);
         texte += FIN_DE_LIGNE;
     }
     return texte;

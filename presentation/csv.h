@@ -14,8 +14,8 @@
 // legal time, then the model's quantities with their units (the clear
 // sky's power (W) and incidence (degrees)), or X and Y. When there are
 // energies: a blank line, their header and one row each: year, month, day
-// and energy (Wh) by day; year, month and energy by month (entries whose
-// day is 0).
+// and energy (kWh) by day; year, month and energy (kWh) by month (entries
+// whose day is 0).
 std::string texte_csv(const Releve& releve);
 
 // texte_csv's pieces, for a table written as its samples come: the header

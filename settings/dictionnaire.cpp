@@ -104,9 +104,8 @@ const Paire paires[] = {
     {L"Impossible d'exporter le fichier", L"Cannot export the file"},
     {L"année", L"year"},
     {L"puissance (W)", L"power (W)"},
-    {L"énergie (Wh)", L"energy (Wh)"},
-    // The command line's headers and its start minute.
     {L"énergie (kWh)", L"energy (kWh)"},
+    // The command line's headers and its start minute.
     {L"azimut", L"azimuth"},
     {L"pendage", L"tilt"},
     {L"Minute non valide", L"Invalid minute"},
@@ -124,6 +123,26 @@ const Paire paires[] = {
     {L"fichiers.html", L"files.html"},
     {L"modele.html", L"model.html"},
     {L"rapport.html", L"report.html"},
+    // Between a message and what it is about: French sets a space before the colon.
+    {L" : ", L": "},
+    // A document extension refused, and the setting it is about.
+    {L"Extension du document illisible", L"Unreadable document extension"},
+    {L"Extension du document tronquée", L"Truncated document extension"},
+    {L"Extension du document d'une version plus récente que ce programme",
+     L"Document extension of a newer version than this program"},
+    {L"Longueur fausse dans l'extension du document", L"Wrong length in the document extension"},
+    {L"Octets après la fin de l'extension du document", L"Bytes after the end of the document extension"},
+    {L"Somme de contrôle fausse dans l'extension du document", L"Wrong checksum in the document extension"},
+    {L"Réglage inconnu dans l'extension du document", L"Unknown setting in the document extension"},
+    {L"Réglage en double dans l'extension du document", L"Setting repeated in the document extension"},
+    {L"Type faux dans l'extension du document", L"Wrong type in the document extension"},
+    {L"Valeur hors bornes dans l'extension du document", L"Value out of bounds in the document extension"},
+    {L"fichier météo", L"weather file"},
+    {L"albédo", L"albedo"},
+    {L"montage", L"mounting"},
+    {L"pertes", L"losses"},
+    {L"rendement de l'onduleur", L"inverter efficiency"},
+    {L"limite DC de l'onduleur", L"inverter DC limit"},
 };
 
 const Dictionnaire_PV& dictionnaire()

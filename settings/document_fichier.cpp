@@ -1,6 +1,7 @@
 #include "settings/document_fichier.h"
 
 #include "settings/dictionnaire.h"
+#include "settings/document_extension.h"
 #include "settings/fichier_systeme.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -23,14 +25,20 @@ namespace {
 
 // Only a regular file is a document: a pipe, a device or a folder is refused
 // before any read, so opening never waits and /dev/zero is no record of
-// zeros. -1 when there is no document to read.
-long lit_document(const fs::path& chemin, std::array<unsigned char, TAILLE_DOCUMENT>& octets)
+// zeros. Reads one byte more than the longest document, so that a longer
+// file is seen to be one. Nothing when there is no document to read.
+std::optional<std::vector<unsigned char>> lit_document(const fs::path& chemin)
 {
     const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat etat{};
     if (!fichier.ouvert() || ::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
-        return -1;
-    return lit_tout(fichier.fd(), octets.data(), octets.size());
+        return std::nullopt;
+    std::vector<unsigned char> octets(TAILLE_DOCUMENT + TAILLE_EXTENSION_MAX + 1);
+    const long lus = lit_tout(fichier.fd(), octets.data(), octets.size());
+    if (lus < 0)
+        return std::nullopt;
+    octets.resize(static_cast<std::size_t>(lus));
+    return octets;
 }
 
 constexpr std::string_view SUFFIXE_PROVISOIRE = ".~";
@@ -96,10 +104,13 @@ public:
     }
     Provisoire(const Provisoire&) = delete;
     Provisoire& operator=(const Provisoire&) = delete;
+    // errno stays the failed step's.
     ~Provisoire()
     {
+        const int erreur = errno;
         if (cree_ && !renomme_)
             ::unlink(chemin_.c_str());
+        errno = erreur;
     }
 
     bool cree() const { return cree_; }
@@ -225,37 +236,7 @@ bool enregistre_sur(const fs::path& cible, std::string_view octets)
     return ecrit_sur_place(std::move(existant), lecture.fd(), etat, octets);
 }
 
-} // namespace
-
-void ignore_signal_taille_fichier() { std::signal(SIGXFSZ, SIG_IGN); }
-
-Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier)
-{
-    Resultat_chargement resultat{false, traduit(L"Fichier absent")};
-    std::array<unsigned char, TAILLE_DOCUMENT> octets{};
-    const long lus = lit_document(chemin, octets);
-    if (lus < 0)
-        return resultat;
-
-    resultat.message = traduit(L"Mauvais format de fichier ou données corrompues");
-    // A shorter file is no record: what it lacks would be made up.
-    if (lus < static_cast<long>(TAILLE_DOCUMENT))
-        return resultat;
-    const Document_PV lu = lit_image(octets.data(), octets.size());
-    if (const std::optional<std::wstring> refus = lu.premier_refus()) {
-        if (!refus->empty())
-            resultat.message += L": " + *refus;
-        return resultat;
-    }
-
-    document_courant = lu;
-    document_courant.ecrit_site_commun();
-    resultat.accepte = true;
-    resultat.message = nom_fichier;
-    return resultat;
-}
-
-bool enregistre_fichier(const fs::path& chemin, std::string_view octets)
+bool ecrit_fichier(const fs::path& chemin, std::string_view octets)
 {
     // A pipe or a device named through /proc or /dev/fd links to no path of
     // its own: what the name opens is written, as it is.
@@ -270,9 +251,52 @@ bool enregistre_fichier(const fs::path& chemin, std::string_view octets)
     return cible && enregistre_sur(*cible, octets);
 }
 
-bool enregistre_document(const fs::path& chemin)
+} // namespace
+
+void ignore_signal_taille_fichier() { std::signal(SIGXFSZ, SIG_IGN); }
+
+Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier)
+{
+    Resultat_chargement resultat{false, traduit(L"Fichier absent")};
+    const std::optional<std::vector<unsigned char>> octets = lit_document(chemin);
+    if (!octets)
+        return resultat;
+
+    resultat.message = traduit(L"Mauvais format de fichier ou données corrompues");
+    // A shorter file is no record: what it lacks would be made up.
+    if (octets->size() < TAILLE_DOCUMENT)
+        return resultat;
+    Document_PV lu = lit_image(octets->data(), TAILLE_DOCUMENT);
+    if (const std::optional<std::wstring> refus = lu.premier_refus()) {
+        if (!refus->empty())
+            resultat.message += L": " + *refus;
+        return resultat;
+    }
+    const Extension_lue extension = lit_extension(octets->data() + TAILLE_DOCUMENT, octets->size() - TAILLE_DOCUMENT);
+    if (!extension.refus.empty()) {
+        resultat.message += L": " + extension.refus;
+        return resultat;
+    }
+    lu.meteo = extension.reglages;
+
+    document_courant = lu;
+    document_courant.ecrit_site_commun();
+    resultat.accepte = true;
+    resultat.message = nom_fichier;
+    return resultat;
+}
+
+Ecriture_fichier enregistre_fichier(const fs::path& chemin, std::string_view octets)
+{
+    errno = 0;
+    const bool ecrit = ecrit_fichier(chemin, octets);
+    // Every failing step sets errno; a write that took nothing sets none.
+    return Ecriture_fichier{ecrit ? 0 : (errno != 0 ? errno : EIO)};
+}
+
+Ecriture_fichier enregistre_document(const fs::path& chemin)
 {
     document_courant.lit_site_commun();
-    const auto image = image_document(document_courant);
-    return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+    const std::vector<unsigned char> octets = octets_document(document_courant);
+    return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Opening and saving documents: document_courant from and to a file
-// holding its 160-byte image, and the careful save of any bytes it is
-// written with. No window here; the window's commands add the dialogs, the
+// holding its 160-byte image and its extension, and the careful save of
+// any bytes it is written with. No window here; the window's commands add the dialogs, the
 // kind list and the repaint.
 
 #include "settings/document_image.h"
@@ -17,17 +17,26 @@ struct Resultat_chargement
     std::wstring message; // already in the current language
 };
 
-// Reads at most 160 bytes. Anything but a regular file (a missing one, a
-// folder, a pipe, a device; links are followed) gives "Fichier absent",
-// without waiting for a writer; a file shorter than 160 bytes, or a record
-// that fails est_valide, gives "Mauvais format de fichier ou données
+// Reads the 160-byte image and the extension after it, if any. Anything
+// but a regular file (a missing one, a folder, a pipe, a device; links are
+// followed) gives "Fichier absent", without waiting for a writer; a file
+// shorter than 160 bytes, a record that fails est_valide or an extension
+// refused by lit_extension gives "Mauvais format de fichier ou données
 // corrompues", followed by ": " and the message of the first value refused
-// when a field has one ("...: Latitude non valide"); in both cases
-// document_courant and the class-wide values are left alone. An accepted
-// record replaces document_courant and its site values become the
-// class-wide ones; the message is then nom_fichier.
+// when a field has one ("...: Latitude non valide") or the extension's
+// refusal; in all these cases document_courant and the class-wide values are
+// left alone. An accepted record replaces document_courant and its site
+// values become the class-wide ones; the message is then nom_fichier.
 Resultat_chargement charge_document(const std::filesystem::path& chemin,
                                     const std::wstring& nom_fichier);
+
+// How a write ended: erreur is 0 when the file holds the new bytes, else
+// the errno of the step that failed (never 0 then).
+struct Ecriture_fichier
+{
+    int erreur = 0;
+    explicit operator bool() const { return erreur == 0; }
+};
 
 // Writes octets to the file chemin names, through any chain of links. A
 // temporary file beside it is renamed over it, so that a failure leaves the
@@ -37,15 +46,15 @@ Resultat_chargement charge_document(const std::filesystem::path& chemin,
 // place: over its old bytes, then cut to the new length, the old bytes put
 // back on a failure, so that it is never left emptied or cut short. An
 // existing file that cannot be opened for writing is refused, and so is a
-// pipe nobody reads. False when the file could not be written; no temporary
-// file is left behind, and those a killed save left beside the file
-// ("name.~" and hexadecimal digits) are removed. Documents and exported
-// tables alike.
-bool enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
+// pipe nobody reads. Fails when the file could not be written, with the
+// errno of the step that failed; no temporary file is left behind, and
+// those a killed save left beside the file ("name.~" and hexadecimal
+// digits) are removed. Documents and exported tables alike.
+Ecriture_fichier enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
 
 // Takes the class-wide site values into document_courant and writes its
-// image to chemin by enregistre_fichier.
-bool enregistre_document(const std::filesystem::path& chemin);
+// bytes (octets_document) to chemin by enregistre_fichier.
+Ecriture_fichier enregistre_document(const std::filesystem::path& chemin);
 
 // Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills
 // the program by default; ignored, the write fails with EFBIG and the save

@@ -1,5 +1,7 @@
 #include "settings/document_image.h"
 
+#include "settings/document_extension.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -149,4 +151,13 @@ Document_PV lit_image(const unsigned char* octets, std::size_t taille)
     lit_date(image, POS_INCREMENT, document.increment);
     lit_panneau(image, document.panneau);
     return document;
+}
+
+std::vector<unsigned char> octets_document(const Document_PV& document)
+{
+    const auto image = image_document(document);
+    std::vector<unsigned char> octets(image.begin(), image.end());
+    const std::vector<unsigned char> extension = image_extension(document.meteo);
+    octets.insert(octets.end(), extension.begin(), extension.end());
+    return octets;
 }

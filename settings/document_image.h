@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 constexpr std::size_t TAILLE_DOCUMENT = 160;
 
@@ -17,3 +18,7 @@ std::array<unsigned char, TAILLE_DOCUMENT> image_document(const Document_PV& doc
 // are not read. Any bytes give a record; est_valide tells whether to keep
 // it, and a file shorter than the image is no document (charge_document).
 Document_PV lit_image(const unsigned char* octets, std::size_t taille);
+
+// What a document file holds: the image, then the extension of the
+// settings beyond it (document_extension.h) when one of them is used.
+std::vector<unsigned char> octets_document(const Document_PV& document);

@@ -4,6 +4,7 @@
 
 #include "core/date_pv.h"
 #include "core/panneau_pv.h"
+#include "settings/reglages_meteo.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ public:
     Date_duree_PV duree;     // every unit 0
     Date_duree_PV increment; // every unit 0
     Panneau_PV panneau;
+    // Beyond the 160-byte image: kept in the document's extension.
+    Reglages_meteo meteo;
 
     // Members are copied one by one, flags included; each date member keeps
     // its own class, so duree and increment stay durations.

@@ -1,6 +1,8 @@
 #include "settings/fichier_systeme.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,13 @@ Descripteur& Descripteur::operator=(Descripteur&& autre) noexcept
         autre.fd_ = -1;
     }
     return *this;
+}
+
+Descripteur::~Descripteur()
+{
+    const int erreur = errno;
+    ferme();
+    errno = erreur;
 }
 
 bool Descripteur::ferme() noexcept
@@ -71,9 +80,13 @@ bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille)
         const ssize_t n = ::write(fd, octets + ecrits, taille - ecrits);
         if (n < 0 && errno == EINTR)
             continue;
-        // A write that takes nothing would loop for ever.
-        if (n <= 0)
+        if (n < 0)
             return false;
+        // A write that takes nothing would loop for ever.
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         ecrits += static_cast<std::size_t>(n);
     }
     return true;
@@ -161,9 +174,13 @@ std::optional<fs::path> lit_lien(const fs::path& lien)
 {
     std::string cible(PATH_MAX, '\0');
     const ssize_t n = ::readlink(lien.c_str(), cible.data(), cible.size());
-    // A target that fills the buffer may have been cut.
-    if (n <= 0 || static_cast<std::size_t>(n) == cible.size())
+    if (n < 0)
         return std::nullopt;
+    // A target that fills the buffer may have been cut.
+    if (n == 0 || static_cast<std::size_t>(n) == cible.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
     cible.resize(static_cast<std::size_t>(n));
     return fs::path(cible);
 }
@@ -184,5 +201,19 @@ std::optional<fs::path> resout_liens(const fs::path& chemin)
             return std::nullopt;
         courant = cible->is_absolute() ? *cible : courant.parent_path() / *cible;
     }
+    errno = courant.empty() ? ENOENT : ELOOP;
     return std::nullopt;
+}
+
+std::string raison_systeme(int erreur, int langue)
+{
+    // Only the messages and their characters take the locale: numbers and
+    // parsing stay those of the C locale.
+    const locale_t locale =
+        ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, langue == 0 ? "fr_FR.UTF-8" : "C.UTF-8", locale_t(0));
+    if (locale == locale_t(0))
+        return ::strerror(erreur);
+    const std::string raison = ::strerror_l(erreur, locale);
+    ::freelocale(locale);
+    return raison;
 }

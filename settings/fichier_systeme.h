@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // An open descriptor, closed when it goes out of scope.
 class Descripteur
@@ -17,7 +18,8 @@ public:
     Descripteur& operator=(Descripteur&& autre) noexcept;
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
-    ~Descripteur() { ferme(); }
+    // errno stays what it was: the step that failed before tells why.
+    ~Descripteur();
 
     bool ouvert() const noexcept { return fd_ >= 0; }
     int fd() const noexcept { return fd_; }
@@ -34,7 +36,8 @@ Descripteur ouvre(const std::filesystem::path& chemin, int options, mode_t mode 
 // Reads until taille bytes or the end of the file; -1 on an error.
 long lit_tout(int fd, unsigned char* octets, std::size_t taille);
 
-// Never waits: a full pipe or a busy device is a failure.
+// Never waits: a full pipe or a busy device is a failure. errno tells why
+// when false (EIO for a write that took nothing).
 bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille);
 
 // Gives the regular file fd writes to the content octets without ever
@@ -57,5 +60,10 @@ std::filesystem::path dossier_de(const std::filesystem::path& chemin);
 
 // Follows the chain of symbolic links chemin starts, relative targets taken
 // from the folder of their link; the name reached may not exist yet.
-// Nothing for an empty path, a loop or a link that cannot be read.
+// Nothing for an empty path, a loop or a link that cannot be read, errno
+// telling which.
 std::optional<std::filesystem::path> resout_liens(const std::filesystem::path& chemin);
+
+// The system's text for errno's value erreur in a language (0 French,
+// 1 English), UTF-8; the system's English when it has no French locale.
+std::string raison_systeme(int erreur, int langue);

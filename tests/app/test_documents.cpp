@@ -7,6 +7,7 @@
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
+#include "settings/document_extension.h"
 #include "settings/document_pv.h"
 
 #include <wx/combobox.h>
@@ -211,6 +212,15 @@ TEST_F(Documents, OuvrirSelonLeFichier)
     long_fichier.resize(200, 0xFF);
     const fs::path long_chemin = prefixe / "long.hdyn";
     ecrit(long_chemin, long_fichier);
+    // The same record with an extension: opened, and kept by a save.
+    Reglages_meteo meteo;
+    meteo.fichier = "turin.csv";
+    meteo.albedo = 0.3;
+    const std::vector<unsigned char> extension = image_extension(meteo);
+    long_fichier.resize(160);
+    long_fichier.insert(long_fichier.end(), extension.begin(), extension.end());
+    const fs::path etendu = prefixe / "etendu.hdyn";
+    ecrit(etendu, long_fichier);
 
     const struct
     {
@@ -221,7 +231,9 @@ TEST_F(Documents, OuvrirSelonLeFichier)
         {prefixe / "absent.hdyn", L"Fichier absent", 180},
         {vide, L"Mauvais format de fichier ou données corrompues", 180},
         {mauvais, L"Mauvais format de fichier ou données corrompues", 180},
-        {long_chemin, L"long.hdyn", 77},
+        // Bytes past the record that are no extension.
+        {long_chemin, L"Mauvais format de fichier ou données corrompues: Extension du document illisible", 180},
+        {etendu, L"etendu.hdyn", 77},
     };
     for (const auto& c : cas) {
         document_courant.panneau.azimut = 180;
@@ -239,13 +251,14 @@ TEST_F(Documents, OuvrirSelonLeFichier)
     }
 
     // The refused file was chosen: Enregistrer, once the user agrees, writes
-    // the current settings over it, those of long.hdyn (the defaults of year
-    // 0, azimuth 77).
+    // the current settings over it, those of etendu.hdyn (the defaults of
+    // year 0, azimuth 77, and its extension).
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(mauvais));
     wxTEST_DIALOG(commande(ID_ENREGISTRER), wxExpectModal<wxMessageDialog>(wxID_YES));
     Octets attendu = premier_lancement();
     pose_entier(attendu, 44, 0);
     pose_entier(attendu, 140, 77);
+    attendu.insert(attendu.end(), extension.begin(), extension.end());
     EXPECT_EQ(octets(mauvais), attendu);
     // Cancelling changes nothing.
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(vide.string(), wxID_CANCEL));
@@ -278,18 +291,34 @@ TEST_F(Documents, UnEnregistrementImpossibleLeDitSousLesResultats)
     fenetre->dossier_documents = (prefixe / "pas-de-dossier").wstring();
     const wxString resultats = fenetre->zone_resultats->GetValue();
     ASSERT_NE(resultats.Find(L"Puiss\t"), wxNOT_FOUND);
+    // The program's message, then the system's reason in the same language
+    // (glibc's texts).
+    const wxString absent_fr = L"\nImpossible d'enregistrer le fichier : Aucun fichier ou dossier de ce type";
     commande(ID_ENREGISTRER);
     peint();
-    EXPECT_EQ(fenetre->zone_resultats->GetValue(), resultats + L"\nImpossible d'enregistrer le fichier");
+    EXPECT_EQ(fenetre->zone_resultats->GetValue(), resultats + absent_fr);
     langue_courante = 1;
     commande_de_la_barre(ID_ENREGISTRER);
     peint();
     EXPECT_EQ(fenetre->zone_resultats->GetValue(),
-              resultats + L"\nImpossible d'enregistrer le fichier\nCannot save the file");
+              resultats + absent_fr + L"\nCannot save the file: No such file or directory");
     // The next rewrite of the summary opens with it.
     fenetre->a_mettre_a_jour = true;
     peint();
-    EXPECT_EQ(premiere_ligne(fenetre), L"Cannot save the file");
+    EXPECT_EQ(premiere_ligne(fenetre), L"Cannot save the file: No such file or directory");
+
+    // A full device, once the user agrees to replace what is no document.
+    for (const std::int32_t langue : {0, 1}) {
+        langue_courante = langue;
+        fenetre->dossier_documents = L"/dev";
+        fenetre->nom_fichier = L"full";
+        wxTEST_DIALOG(commande(ID_ENREGISTRER), wxExpectModal<wxMessageDialog>(wxID_YES));
+        peint();
+        EXPECT_TRUE(fenetre->zone_resultats->GetValue().EndsWith(
+            langue == 0 ? L"\nImpossible d'enregistrer le fichier : Aucun espace disponible sur le périphérique"
+                        : L"\nCannot save the file: No space left on device"))
+            << fenetre->zone_resultats->GetValue();
+    }
 }
 
 namespace {

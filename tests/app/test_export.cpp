@@ -16,7 +16,11 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <fstream>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <iterator>
 #include <set>
 
@@ -166,7 +170,14 @@ TEST_F(Export, LaProductionDansUnAutreDossier)
     // Header, 41 samples, a blank line, the energies' header, two months.
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 46);
     EXPECT_EQ(csv.rfind("année,mois,jour,heure,minute,puissance (W),incidence (°)\r\n20,1,20,15,0,", 0), 0u);
-    EXPECT_NE(csv.find("\r\n\r\nannée,mois,énergie (Wh)\r\n20,1,"), std::string::npos);
+    // The energies in kWh, as the results area shows them.
+    const std::size_t janvier = csv.find("\r\n\r\nannée,mois,énergie (kWh)\r\n20,1,");
+    ASSERT_NE(janvier, std::string::npos);
+    const double kwh = std::stod(csv.substr(janvier + std::strlen("\r\n\r\nannée,mois,énergie (kWh)\r\n20,1,")));
+    std::ostringstream affiche;
+    affiche.imbue(std::locale::classic());
+    affiche << "m  1\ta 20\t" << std::fixed << std::setprecision(1) << std::setw(6) << kwh << " kWh";
+    EXPECT_NE(zone.Find(wxString::FromUTF8(affiche.str())), wxNOT_FOUND) << affiche.str();
     EXPECT_EQ(noms(ailleurs), std::set<std::string>{"production.csv"});
     // Neither the document's path nor the results area change.
     peint();
@@ -212,11 +223,15 @@ TEST_F(Export, UnEchecLeDitSansRienEcrireNiEffacerLesResultats)
     {
         std::int32_t langue;
         fs::path chemin;
-        const wchar_t* message;
+        std::wstring message;
     } cas[] = {
-        {0, parti, L"Impossible d'exporter le fichier"},
-        {1, parti, L"Cannot export the file"},
-        {0, un_dossier, L"Impossible d'exporter le fichier"},
+        // The program's message and the file, then the system's reason in
+        // the same language (glibc's texts).
+        {0, parti, L"Impossible d'exporter le fichier " + parti.wstring() + L" : Aucun fichier ou dossier de ce type"},
+        {1, parti, L"Cannot export the file " + parti.wstring() + L": No such file or directory"},
+        {0, un_dossier, L"Impossible d'exporter le fichier " + un_dossier.wstring() + L" : est un dossier"},
+        {0, "/dev/full", L"Impossible d'exporter le fichier /dev/full : Aucun espace disponible sur le périphérique"},
+        {1, "/dev/full", L"Cannot export the file /dev/full: No space left on device"},
     };
     for (const auto& c : cas) {
         langue_courante = c.langue;

@@ -1,5 +1,5 @@
 // Any bytes, as a document file may hold them: the reader must turn them
-// into a record or a refusal, and an accepted record must go through the
+// into a record (with the settings of its extension) or a refusal, and an accepted record must go through the
 // computations of a period in bounded time, without undefined behaviour.
 
 #include "presentation/textes.h"
@@ -7,6 +7,7 @@
 #include "presentation/tables_graphiques.h"
 #include "presentation/trace_graphique.h"
 #include "core/periode.h"
+#include "settings/document_extension.h"
 #include "settings/document_fichier.h"
 #include "settings/document_image.h"
 #include "settings/erreur_pv.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -79,7 +81,7 @@ void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
 
 // The same bytes as a file: opened, it must give the record read from
 // memory or the same refusal, a file shorter than a record refused;
-// saved again, the file must hold its image.
+// saved again, the file must hold its image and extension.
 void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
 {
     static const std::filesystem::path dossier = [] {
@@ -93,18 +95,27 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
         f.write(reinterpret_cast<const char*>(octets), std::streamsize(taille));
     }
     document_courant = Document_PV();
-    const Document_PV attendu = lit_image(octets, taille);
+    Document_PV attendu = lit_image(octets, taille);
+    const Extension_lue extension = taille >= TAILLE_DOCUMENT
+                                        ? lit_extension(octets + TAILLE_DOCUMENT, taille - TAILLE_DOCUMENT)
+                                        : Extension_lue{};
+    attendu.meteo = extension.reglages;
     const Resultat_chargement r = charge_document(chemin, L"document.hdyn");
-    // Only a whole record may be accepted.
-    if (r.accepte != (taille >= TAILLE_DOCUMENT && attendu.est_valide()))
+    // Only a whole record with a readable extension, or none, may be accepted.
+    if (r.accepte != (taille >= TAILLE_DOCUMENT && attendu.est_valide() && extension.refus.empty()))
         std::abort();
     if (!r.accepte)
         return;
-    if (image_document(document_courant) != image_document(attendu) || !enregistre_document(chemin))
+    // What an extension holds, written again, reads back the same.
+    const std::vector<unsigned char> reecrite = image_extension(attendu.meteo);
+    const Extension_lue relue = lit_extension(reecrite.data(), reecrite.size());
+    if (!relue.refus.empty() || relue.reglages != attendu.meteo)
+        std::abort();
+    if (octets_document(document_courant) != octets_document(attendu) || !enregistre_document(chemin))
         std::abort();
     std::ifstream relu(chemin, std::ios::binary);
     const std::vector<char> contenu{std::istreambuf_iterator<char>(relu), {}};
-    const auto image = image_document(document_courant);
+    const std::vector<unsigned char> image = octets_document(document_courant);
     if (contenu.size() != image.size() || !std::equal(contenu.begin(), contenu.end(), image.begin(),
                                                       [](char a, unsigned char b) { return (unsigned char)a == b; }))
         std::abort();

@@ -226,8 +226,8 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
         // A blank line, then the energies with their own header.
         EXPECT_EQ(csv[1 + c.echantillons], Enregistrement{""});
         const bool par_jour = c.energies > 0 && decoupage_periode(c.debut, c.duree) == Decoupage::jours;
-        EXPECT_EQ(csv[2 + c.echantillons], par_jour ? Enregistrement({"année", "mois", "jour", "énergie (Wh)"})
-                                                    : Enregistrement({"année", "mois", "énergie (Wh)"}));
+        EXPECT_EQ(csv[2 + c.echantillons], par_jour ? Enregistrement({"année", "mois", "jour", "énergie (kWh)"})
+                                                    : Enregistrement({"année", "mois", "énergie (kWh)"}));
         const auto energies = energies_a_la_main(c.debut, c.heures, par_jour, panneau);
         ASSERT_EQ(energies.size(), c.energies);
         double somme = 0;
@@ -241,7 +241,8 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
             if (par_jour) {
                 EXPECT_EQ(entier(e[2]), jour);
             }
-            const double energie = reel(e.back());
+            // In kWh, as the window shows them; computed here in Wh.
+            const double energie = reel(e.back()) * 1000;
             EXPECT_NEAR(energie, attendue->second, 1e-9 * std::max(1.0, attendue->second));
             somme += energie;
         }
@@ -264,11 +265,11 @@ TEST_F(Csv, EntetesDansLaLangueCourante)
     } cas[] = {
         {1, Nature_releve::production, &jours,
          "year,month,day,hour,minute,power (W),incidence (°)\r\n20,6,21,13,0,3266.5,8.25\r\n\r\n"
-         "year,month,day,energy (Wh)\r\n20,6,21,22900.5\r\n"},
+         "year,month,day,energy (kWh)\r\n20,6,21,22.9005\r\n"},
         {1, Nature_releve::analemme, nullptr, "year,month,day,hour,minute,X,Y\r\n20,6,21,13,0,3266.5,8.25\r\n"},
         {0, Nature_releve::production, &mois,
          "année,mois,jour,heure,minute,puissance (W),incidence (°)\r\n20,6,21,13,0,3266.5,8.25\r\n\r\n"
-         "année,mois,énergie (Wh)\r\n20,6,700000\r\n20,7,0.125\r\n"},
+         "année,mois,énergie (kWh)\r\n20,6,700\r\n20,7,0.000125\r\n"},
     };
     for (const auto& c : cas) {
         langue_courante = c.langue;

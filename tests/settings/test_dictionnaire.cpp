@@ -73,11 +73,13 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
 {
     // The 78 entries, the one telling that a save failed, the one telling
     // how many lines of a table are not shown, the two titles of the
-    // energies by day or month, the five of the export, the four of the
-    // command line, and ten more: "A propos" written "À propos", the
+    // energies by day or month, the four of the export, the four of the
+    // command line, ten more: "A propos" written "À propos", the
     // longitude's refusal, the About window's box, the help books with
-    // seven of their pages whose names differ, and two of documents: the
+    // seven of their pages whose names differ; two of documents: the
     // question before a file that is not a document is replaced, and the
-    // name a refused start-up document is kept under.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 103u);
+    // name a refused start-up document is kept under; the colon between a
+    // message and its subject, and the seventeen of a refused document
+    // extension.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 119u);
 }

@@ -236,8 +236,10 @@ TEST_F(Documents, UnFichierCourtEstRefuse)
         {Octets(source.begin(), source.begin() + 100), false},
         {Octets(source.begin(), source.begin() + 159), false},
         {source, true},
-        {long_, true}, // the first 160 bytes are the record
+        // Past the 160 bytes, an extension: 0xFF bytes are none.
+        {long_, false},
     };
+    const std::wstring extension_illisible[] = {L": Extension du document illisible", L": Unreadable document extension"};
     for (const std::int32_t langue : {0, 1})
         for (const auto& c : cas) {
             SCOPED_TRACE(c.octets.size());
@@ -253,7 +255,8 @@ TEST_F(Documents, UnFichierCourtEstRefuse)
                 EXPECT_TRUE(memes_valeurs(document_courant, sud));
                 attend_site(sud.decalage, -150, sud.heure_ete);
             } else {
-                EXPECT_EQ(r.message, langue == 0 ? MAUVAIS_FORMAT : L"Bad format or corrupted file");
+                EXPECT_EQ(r.message, (langue == 0 ? MAUVAIS_FORMAT : L"Bad format or corrupted file")
+                                         + (c.octets.size() > 160 ? extension_illisible[langue] : L""));
                 EXPECT_TRUE(memes_valeurs(document_courant, Document_PV()));
                 attend_site(3, 3, false);
             }
@@ -374,7 +377,7 @@ TEST_F(Documents, UneEcritureCoupeeGardeLAncienFichier)
     const rlimit reduite{100, limite.rlim_max};
     const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
-    const bool enregistre = enregistre_document(chemin);
+    const bool enregistre = bool(enregistre_document(chemin));
     setrlimit(RLIMIT_FSIZE, &limite);
     std::signal(SIGXFSZ, signal_avant);
 
@@ -578,7 +581,7 @@ TEST_F(Documents, UnLienPerduCreeLeFichierQuIlNomme)
         if (c.cree)
             attendu[c.cree->parent_path() == "b"].insert(c.cree->filename().string());
 
-        EXPECT_EQ(enregistre_document(ici / c.entree), c.cree.has_value());
+        EXPECT_EQ(bool(enregistre_document(ici / c.entree)), c.cree.has_value());
         if (c.cree) {
             EXPECT_EQ(lit(ici / *c.cree), nouveau);
         }
@@ -653,7 +656,7 @@ TEST_F(Documents, NImporteQuelsOctetsAvecLeMemeSoin)
     const rlimit reduite{1000, limite.rlim_max};
     const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
-    const bool enregistre = enregistre_fichier(cible, std::string(5000, 'y'));
+    const bool enregistre = bool(enregistre_fichier(cible, std::string(5000, 'y')));
     setrlimit(RLIMIT_FSIZE, &limite);
     std::signal(SIGXFSZ, signal_avant);
     EXPECT_FALSE(enregistre);
@@ -750,7 +753,7 @@ TEST_F(DocumentsDePersonne, UneEcritureSurPlaceCoupeeRemetLAncienFichier)
             }
             const ino_t inode = etat_de(chemin).st_ino;
 
-            EXPECT_EQ(sous_une_taille_limite(100, c.personne, [&] { return enregistre_document(chemin); }), 1);
+            EXPECT_EQ(sous_une_taille_limite(100, c.personne, [&] { return bool(enregistre_document(chemin)); }), 1);
             EXPECT_EQ(lit(chemin), ancien);
             EXPECT_EQ(etat_de(chemin).st_ino, inode);
             if (c.lien_dur) {
@@ -759,7 +762,7 @@ TEST_F(DocumentsDePersonne, UneEcritureSurPlaceCoupeeRemetLAncienFichier)
             EXPECT_EQ(contenu(ici), noms);
 
             // With room, the same save goes through, cut to the new length.
-            EXPECT_EQ(sous_une_taille_limite(RLIM_INFINITY, c.personne, [&] { return enregistre_document(chemin); }),
+            EXPECT_EQ(sous_une_taille_limite(RLIM_INFINITY, c.personne, [&] { return bool(enregistre_document(chemin)); }),
                       0);
             EXPECT_EQ(lit(chemin), nouveau);
             EXPECT_EQ(etat_de(chemin).st_ino, inode);
@@ -788,7 +791,8 @@ TEST_F(Documents, UnDisquePleinGardeLAncienFichier)
                 continue;
             while (write(remplissage.fd(), page.data(), 1) > 0)
                 continue;
-            if (enregistre_fichier(chemin, nouveau))
+            // Refused, and for the reason of the step that failed.
+            if (enregistre_fichier(chemin, nouveau).erreur != ENOSPC)
                 return 3;
             if (lit(chemin) != octets_texte(ancien))
                 return 4;
