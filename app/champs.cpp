@@ -1,10 +1,12 @@
 // The fields' change handlers: each reads its field, changes one setting
 // through the settings' own rules, and leaves a message for the summary.
+// The site's and the panel's fields apply their declared settings.
 
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "settings/document_pv.h"
 #include "settings/modifications.h"
+#include "settings/reglages.h"
 
 #include <wx/checkbox.h>
 #include <wx/colour.h>
@@ -44,26 +46,24 @@ const Champ_date champs_dates[] = {
     {&ID_INCREMENT_MOIS, &MainFrame::champ_increment_mois, increment, &Date_PV::saisit_mois, L"Mois modifié"},
 };
 
+// Fields of the site and the panel, each with its declared setting.
 struct Champ_site
 {
     const wxWindowID* id;
     wxTextCtrl* MainFrame::*champ;
-    Saisie_panneau saisie;
-    const wchar_t* succes;
+    Reglage reglage;
 };
 
 const Champ_site champs_site[] = {
-    {&ID_AZIMUT, &MainFrame::champ_azimut, &Panneau_PV::saisit_azimut, L"Azimut modifié"},
-    {&ID_LATITUDE, &MainFrame::champ_latitude, &Panneau_PV::saisit_latitude, L"Latitude modifiée"},
-    {&ID_LONGITUDE, &MainFrame::champ_longitude, &Panneau_PV::saisit_longitude, L"Longitude modifiée"},
-    {&ID_SURFACE, &MainFrame::champ_surface, &Panneau_PV::saisit_surface, L"Surface modifiée"},
-    {&ID_PENDAGE, &MainFrame::champ_pendage, &Panneau_PV::saisit_pendage, L"Pendage modifié"},
+    {&ID_AZIMUT, &MainFrame::champ_azimut, Reglage::azimut},
+    {&ID_LATITUDE, &MainFrame::champ_latitude, Reglage::latitude},
+    {&ID_LONGITUDE, &MainFrame::champ_longitude, Reglage::longitude},
+    {&ID_DECALAGE, &MainFrame::champ_decalage, Reglage::decalage},
+    {&ID_SURFACE, &MainFrame::champ_surface, Reglage::surface},
+    {&ID_PENDAGE, &MainFrame::champ_pendage, Reglage::pendage},
 };
 
 std::wstring texte(MainFrame* f, wxTextCtrl* MainFrame::*champ) { return (f->*champ)->GetValue().ToStdWstring(); }
-
-// What change_decalage says when it takes the text.
-const wchar_t* const MESSAGE_DECALAGE = L"Décalage horaire modifié";
 
 // Light red: the field's text is not what the settings hold.
 const wxColour COULEUR_REFUS(255, 190, 190);
@@ -85,16 +85,16 @@ void MainFrame::signale(const std::wstring& message, wxTextCtrl* champ)
     Refresh();
 }
 
-void MainFrame::signale_saisie(wxTextCtrl* champ, const std::wstring& message, const std::wstring& succes)
+void MainFrame::signale_saisie(wxTextCtrl* champ, const Resultat_saisie& resultat)
 {
-    if (message == succes) {
+    if (resultat.accepte) {
         saisies_refusees_.erase(champ);
         champ->SetBackgroundColour(wxNullColour);
     } else {
-        saisies_refusees_[champ] = message;
+        saisies_refusees_[champ] = resultat.message;
         champ->SetBackgroundColour(COULEUR_REFUS);
     }
-    signale(message, champ);
+    signale(resultat.message, champ);
 }
 
 void MainFrame::ecoute_sorties_de_champs()
@@ -141,8 +141,7 @@ void MainFrame::change_champ_date(wxCommandEvent& evenement)
         return;
     for (const Champ_date& c : champs_dates)
         if (*c.id == evenement.GetId())
-            signale_saisie(this->*c.champ, ::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes),
-                           c.succes);
+            signale_saisie(this->*c.champ, ::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes));
 }
 
 void MainFrame::change_champ_site(wxCommandEvent& evenement)
@@ -151,24 +150,18 @@ void MainFrame::change_champ_site(wxCommandEvent& evenement)
         return;
     for (const Champ_site& c : champs_site)
         if (*c.id == evenement.GetId())
-            signale_saisie(this->*c.champ,
-                           ::change_site(document_courant.panneau, c.saisie, texte(this, c.champ), c.succes), c.succes);
+            signale_saisie(this->*c.champ, declaration(c.reglage).applique(document_courant, texte(this, c.champ)));
 }
 
-void MainFrame::change_champ_decalage(wxCommandEvent&)
-{
-    if (!champs_a_l_ecoute())
-        return;
-    signale_saisie(champ_decalage, ::change_decalage(document_courant, champ_decalage->GetValue().ToStdWstring()),
-                   MESSAGE_DECALAGE);
-}
+// The offset's field moves the start too: its declared setter does it.
+void MainFrame::change_champ_decalage(wxCommandEvent& evenement) { change_champ_site(evenement); }
 
 void MainFrame::change_heure_ete(wxCommandEvent&)
 {
-    signale(::change_heure_ete(document_courant, case_heure_ete->GetValue()));
+    signale(::change_heure_ete(document_courant, case_heure_ete->GetValue()).message);
 }
 
 void MainFrame::change_nature(wxCommandEvent&)
 {
-    signale(::change_nature(document_courant, choix_nature->GetSelection()));
+    signale(::change_nature(document_courant, choix_nature->GetSelection()).message);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class APropos;
+struct Resultat_saisie;
 class Tgraphique;
 class wxCheckBox;
 class wxFocusEvent;
@@ -164,7 +165,7 @@ private:
     bool champs_a_l_ecoute() const;
     void selectionne_nature();
     void signale(const std::wstring& message, wxTextCtrl* champ = nullptr);
-    void signale_saisie(wxTextCtrl* champ, const std::wstring& message, const std::wstring& succes);
+    void signale_saisie(wxTextCtrl* champ, const Resultat_saisie& resultat);
     void ecoute_sorties_de_champs();
     void cesse_d_ecouter_les_champs();
     // A failure after a command: the results stay, the message is added.

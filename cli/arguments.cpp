@@ -1,23 +1,19 @@
 #include "cli/arguments.h"
 
+#include "cli/statuts.h"
 #include "cli/textes_calc.h"
+#include "core/optimum.h"
 #include "core/panneau_pv.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
+#include "settings/minuscules.h"
+#include "settings/reglages.h"
 
 #include <CLI/CLI.hpp>
 
 #include <ostream>
 
 namespace {
-
-std::string minuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return texte;
-}
 
 // Splits at every separateur.
 std::vector<std::string> parties(const std::string& texte, char separateur)
@@ -57,6 +53,9 @@ const char* const FORME_DUREE_FR = "un nombre et son unité : 6h, 3j ou 3d, 12m"
 const char* const FORME_DUREE_EN = "a number and its unit: 6h, 3j or 3d, 12m";
 const char* const FORME_PLAGE_FR = "A-B (degrés, A <= B) ou A";
 const char* const FORME_PLAGE_EN = "A-B (degrees, A <= B) or A";
+
+// "0-359", as the help writes the grid's default.
+std::string plage(const Plage_degres& p) { return std::to_string(p.premier) + '-' + std::to_string(p.dernier); }
 
 // The one line a command line refused is told in, in the current language.
 std::string message_usage(const CLI::ParseError& e)
@@ -174,25 +173,29 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
                   "start's legal time, as in the window. Results are CSV (RFC 4180) on standard output.");
 
         auto texte = [&](const char* nom, std::optional<std::string> Arguments::*membre, const char* type,
-                         const char* description) {
+                         const std::string& description) {
             return s->add_option_function<std::string>(nom, [&a, membre](const std::string& v) { a.*membre = v; },
                                                         description)
                 ->type_name(type);
         };
         texte("--document", &Arguments::document, "FILE.hdyn", "Start from the settings of this document");
-        texte("--latitude", &Arguments::latitude, "DEGREES", "Latitude of the site, positive North (-90 to 90)");
-        texte("--longitude", &Arguments::longitude, "DEGREES",
-              "Longitude of the site, positive toward the West (-180 to 180)");
-        texte("--decalage", &Arguments::decalage, "HOURS",
-              "Legal time minus GMT, daylight saving aside (-12 to 12); the start keeps its legal time");
+        // The declared settings of one group, in the table's order.
+        auto reglages = [&](Groupe_reglage groupe) {
+            for (const Declaration_reglage& d : DECLARATIONS_REGLAGES)
+                if (d.groupe == groupe)
+                    s->add_option_function<std::string>(
+                         d.option,
+                         [&a, &d](const std::string& v) { a.reglages[std::size_t(d.identifiant)] = v; },
+                         aide_option(d))
+                        ->type_name(d.valeur_option);
+        };
+        reglages(Groupe_reglage::site);
         s->add_option_function<std::string>("--heure-ete", [&a](const std::string& v) { a.heure_ete = v == "on"; },
                                             "Daylight saving time, as the window's box: one hour more from 27 March "
                                             "to 27 October")
             ->type_name("on|off")
             ->check(forme("on ou off", "on or off", [](const std::string& v) { return parmi(v, {"on", "off"}); }));
-        texte("--azimut", &Arguments::azimut, "DEGREES", "Direction the panel faces, from North toward East (0 to 360)");
-        texte("--pendage", &Arguments::pendage, "DEGREES", "Tilt of the panel from the horizontal (0 to 90)");
-        texte("--surface", &Arguments::surface, "M2", "Area of the cells (0 to 10000)");
+        reglages(Groupe_reglage::panneau);
         s->add_option_function<std::string>("--nature", [&a](const std::string& v) { a.nature = lit_nature(v); },
                                             "Kind of cells: 0 Polycristallin, 1 Monocristallin, 2 \"Film mince\"")
             ->type_name("KIND")
@@ -228,10 +231,11 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
                     return parmi(v, {"day", "month", "jour", "mois"});
                 }));
         if (c.commande == Commande::optimum) {
-            texte("--azimut-range", &Arguments::plage_azimut, "A-B", "Azimuths tried (default 0-359)")
+            const Grille_orientations grille;
+            texte("--azimut-range", &Arguments::plage_azimut, "A-B", "Azimuths tried (default " + plage(grille.azimuts) + ")")
                 ->check(forme(FORME_PLAGE_FR, FORME_PLAGE_EN,
                               [](const std::string& v) { return decoupe_plage(v).has_value(); }));
-            texte("--pendage-range", &Arguments::plage_pendage, "A-B", "Tilts tried (default 0-90)")
+            texte("--pendage-range", &Arguments::plage_pendage, "A-B", "Tilts tried (default " + plage(grille.pendages) + ")")
                 ->check(forme(FORME_PLAGE_FR, FORME_PLAGE_EN,
                               [](const std::string& v) { return decoupe_plage(v).has_value(); }));
         }
@@ -241,15 +245,15 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         sortie << app.help();
-        analyse.statut = 0;
+        analyse.statut = STATUT_SUCCES;
         return analyse;
     } catch (const CLI::CallForAllHelp&) {
         sortie << app.help("", CLI::AppFormatMode::All);
-        analyse.statut = 0;
+        analyse.statut = STATUT_SUCCES;
         return analyse;
     } catch (const CLI::CallForVersion& e) {
         sortie << e.what() << '\n';
-        analyse.statut = 0;
+        analyse.statut = STATUT_SUCCES;
         return analyse;
     } catch (const CLI::ParseError& e) {
         // A word that names no command reads as a missing one to CLI11.
@@ -262,7 +266,7 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
         else
             aide = "simpv-calc " + app.get_subcommands().front()->get_name() + " --help";
         erreurs << "simpv-calc: " << message << '\n' << en_langue("Essayez '", "Try '") << aide << "'\n";
-        analyse.statut = 2;
+        analyse.statut = STATUT_USAGE;
         return analyse;
     }
     for (const auto& [s, commande] : sous_commandes)

@@ -3,6 +3,9 @@
 // Only their form is checked here; the values are read later by the
 // window's field rules, with the fields' messages.
 
+#include "settings/reglages.h"
+
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -28,14 +31,11 @@ struct Arguments
     Commande commande = Commande::table;
 
     std::optional<std::string> document;
-    // Settings, applied in this order over the document's.
-    std::optional<std::string> latitude;
-    std::optional<std::string> longitude;
-    std::optional<std::string> decalage;
+    // Settings, applied over the document's in this order: the declared
+    // settings of the site, daylight saving, those of the panel, the kind
+    // of cells, then the period.
+    std::array<std::optional<std::string>, NOMBRE_REGLAGES> reglages; // by Reglage
     std::optional<bool> heure_ete;
-    std::optional<std::string> azimut;
-    std::optional<std::string> pendage;
-    std::optional<std::string> surface;
     std::optional<std::int32_t> nature;
     std::optional<std::string> debut;
     std::optional<std::string> duree;

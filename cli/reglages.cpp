@@ -1,5 +1,6 @@
 #include "cli/reglages.h"
 
+#include "cli/statuts.h"
 #include "cli/textes_calc.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
@@ -7,6 +8,7 @@
 #include "settings/document_fichier.h"
 #include "settings/erreur_pv.h"
 #include "settings/modifications.h"
+#include "settings/reglages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,52 +18,29 @@
 
 namespace {
 
-constexpr int STATUT_VALEUR = 2;
-constexpr int STATUT_DOCUMENT = 3;
-
 // A refusal names what it refuses: "--debut: Heure non valide".
 Refus refus_de(int statut, const char* option, const std::wstring& message)
 {
     return Refus{statut, depuis_utf8(option) + L": " + message};
 }
 
-// A handler of modifications.h answers with its success text, or with the
-// field's message when the field refuses the text.
-std::optional<Refus> refus_si(const char* option, const std::wstring& message, const wchar_t* succes)
+// A handler of modifications.h refuses a text with its field's message.
+std::optional<Refus> refus_si(const char* option, const Resultat_saisie& resultat)
 {
-    if (message == succes)
+    if (resultat.accepte)
         return std::nullopt;
-    return refus_de(STATUT_VALEUR, option, message);
+    return refus_de(STATUT_USAGE, option, resultat.message);
 }
 
-struct Champ_site
+// The declared settings of one group given on the command line, in the
+// table's order, each through the window's field handler.
+std::optional<Refus> applique_reglages(Groupe_reglage groupe, Document_PV& document, const Arguments& a)
 {
-    const char* nom;
-    const std::optional<std::string> Arguments::*option;
-    Saisie_panneau saisie;
-    const wchar_t* succes;
-};
-
-// The site, then the panel, as the window's fields of the same names.
-const Champ_site champs_site[] = {
-    {"--latitude", &Arguments::latitude, &Panneau_PV::saisit_latitude, L"Latitude modifiée"},
-    {"--longitude", &Arguments::longitude, &Panneau_PV::saisit_longitude, L"Longitude modifiée"},
-};
-const Champ_site champs_panneau[] = {
-    {"--azimut", &Arguments::azimut, &Panneau_PV::saisit_azimut, L"Azimut modifié"},
-    {"--pendage", &Arguments::pendage, &Panneau_PV::saisit_pendage, L"Pendage modifié"},
-    {"--surface", &Arguments::surface, &Panneau_PV::saisit_surface, L"Surface modifiée"},
-};
-
-template <std::size_t N>
-std::optional<Refus> applique_champs(const Champ_site (&champs)[N], const Arguments& a)
-{
-    for (const Champ_site& c : champs) {
-        const std::optional<std::string>& texte = a.*(c.option);
-        if (!texte)
+    for (const Declaration_reglage& d : DECLARATIONS_REGLAGES) {
+        const std::optional<std::string>& texte = a.reglages[std::size_t(d.identifiant)];
+        if (d.groupe != groupe || !texte)
             continue;
-        if (auto refus =
-                refus_si(c.nom, change_site(document_courant.panneau, c.saisie, depuis_utf8(*texte), c.succes), c.succes))
+        if (auto refus = refus_si(d.option, d.applique(document, depuis_utf8(*texte))))
             return refus;
     }
     return std::nullopt;
@@ -89,11 +68,11 @@ std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
         verifie_heure_legale(legal);
     } catch (const Erreur_PV& e) {
-        return refus_de(STATUT_VALEUR, "--debut", e.message);
+        return refus_de(STATUT_USAGE, "--debut", e.message);
     }
     // The model counts whole minutes.
     if (t.seconde && *t.seconde != "00")
-        return refus_de(STATUT_VALEUR, "--debut",
+        return refus_de(STATUT_USAGE, "--debut",
                         depuis_utf8(en_langue("Seconde non valide (00 seulement)", "Invalid second (00 only)")));
     debut = legal.vers_heure_gmt();
     return std::nullopt;
@@ -105,29 +84,33 @@ std::optional<Refus> change_duree(const char* option, Date_PV& duree, const Text
     const std::wstring nombre = depuis_utf8(t.nombre);
     switch (t.unite) {
     case 'h':
-        return refus_si(option, change_date(duree, &Date_PV::saisit_heure, nombre, L"Heure modifiée"), L"Heure modifiée");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_heure, nombre, L"Heure modifiée"));
     case 'j':
-        return refus_si(option, change_date(duree, &Date_PV::saisit_jour, nombre, L"Jour modifié"), L"Jour modifié");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_jour, nombre, L"Jour modifié"));
     default:
-        return refus_si(option, change_date(duree, &Date_PV::saisit_mois, nombre, L"Mois modifié"), L"Mois modifié");
+        return refus_si(option, change_date(duree, &Date_PV::saisit_mois, nombre, L"Mois modifié"));
     }
 }
 
-std::optional<Refus> lit_plage(const char* option, const std::optional<std::string>& texte, const wchar_t* message,
-                               std::int32_t maxi, Plage_degres& plage)
+// A range within the grid's own limits (its default), read by the rule and
+// with the message of the field of the same setting.
+std::optional<Refus> lit_plage(const char* option, const std::optional<std::string>& texte, Reglage reglage,
+                               Plage_degres& plage)
 {
+    const Plage_degres limites = plage;
+    const wchar_t* message = declaration(reglage).message;
     if (!texte)
         return std::nullopt;
     const std::optional<Texte_plage> t = decoupe_plage(*texte);
     try {
         bool nombre = true;
-        plage.premier = lit_entier_borne(nombre, depuis_utf8(t->premier), message, 0, maxi);
-        plage.dernier = lit_entier_borne(nombre, depuis_utf8(t->dernier), message, 0, maxi);
+        plage.premier = lit_entier_borne(nombre, depuis_utf8(t->premier), message, limites.premier, limites.dernier);
+        plage.dernier = lit_entier_borne(nombre, depuis_utf8(t->dernier), message, limites.premier, limites.dernier);
     } catch (const Erreur_PV& e) {
-        return refus_de(STATUT_VALEUR, option, e.message);
+        return refus_de(STATUT_USAGE, option, e.message);
     }
     if (plage.premier > plage.dernier)
-        return refus_de(STATUT_VALEUR, option, depuis_utf8(*texte) + L": " + traduit(message));
+        return refus_de(STATUT_USAGE, option, depuis_utf8(*texte) + L": " + traduit(message));
     return std::nullopt;
 }
 
@@ -179,15 +162,12 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
     }
 
     Document_PV& d = document_courant;
-    if (auto refus = applique_champs(champs_site, a))
+    if (auto refus = applique_reglages(Groupe_reglage::site, d, a))
         return refus;
-    if (a.decalage)
-        if (auto refus = refus_si("--decalage", change_decalage(d, depuis_utf8(*a.decalage)), L"Décalage horaire modifié"))
-            return refus;
     // The window's box tells a change only.
     if (a.heure_ete && *a.heure_ete != base_site_et_date::heure_ete)
         change_heure_ete(d, *a.heure_ete);
-    if (auto refus = applique_champs(champs_panneau, a))
+    if (auto refus = applique_reglages(Groupe_reglage::panneau, d, a))
         return refus;
     if (a.nature)
         change_nature(d, *a.nature);
@@ -209,8 +189,8 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
 Grille_lue lit_grille(const Arguments& a)
 {
     Grille_lue g;
-    g.refus = lit_plage("--azimut-range", a.plage_azimut, L"Azimut non valide", 359, g.grille.azimuts);
+    g.refus = lit_plage("--azimut-range", a.plage_azimut, Reglage::azimut, g.grille.azimuts);
     if (!g.refus)
-        g.refus = lit_plage("--pendage-range", a.plage_pendage, L"Pendage non valide", 90, g.grille.pendages);
+        g.refus = lit_plage("--pendage-range", a.plage_pendage, Reglage::pendage, g.grille.pendages);
     return g;
 }

@@ -22,7 +22,7 @@ struct Refus
 std::optional<Refus> prepare_reglages(const Arguments& arguments);
 
 // The orientations optimum tries, each bound read by the rule and with the
-// message of its field; the grid's limits are 0-359 and 0-90.
+// message of its field; the grid's limits are the defaults of Grille_orientations.
 struct Grille_lue
 {
     Grille_orientations grille;

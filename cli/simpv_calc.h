@@ -3,13 +3,9 @@
 // to its exit status. Nothing is written unless the run succeeds up to its
 // results: a refused option or document leaves no --output nor --save file.
 
-#include <iosfwd>
+#include "cli/statuts.h"
 
-// Exit statuses.
-constexpr int STATUT_SUCCES = 0;
-constexpr int STATUT_ECRITURE = 1; // a result or document that could not be written
-constexpr int STATUT_USAGE = 2;    // a command line that does not parse, or a value its field refuses
-constexpr int STATUT_DOCUMENT = 3; // a document missing, not a regular file, or refused
+#include <iosfwd>
 
 struct Flux_calc
 {

@@ -1,6 +1,7 @@
 #include "settings/document_pv.h"
 
 #include "settings/erreur_pv.h"
+#include "settings/reglages.h"
 
 #include <initializer_list>
 
@@ -84,13 +85,18 @@ std::optional<std::wstring> refus_duree(const Date_duree_PV& duree)
     return refus;
 }
 
-std::optional<std::wstring> refus_panneau(const Panneau_PV& panneau)
+// The declared setters are the rules: a value passes when its field would
+// take it typed. A scratch document receives what they assign.
+std::optional<std::wstring> refus_reglages(Document_PV document, std::initializer_list<Reglage> reglages)
 {
-    Panneau_PV brouillon;
-    return refus_des_champs<Panneau_PV>(brouillon, {{&Panneau_PV::saisit_azimut, panneau.azimut},
-                                                    {&Panneau_PV::saisit_pendage, panneau.pendage},
-                                                    {&Panneau_PV::saisit_latitude, panneau.latitude},
-                                                    {&Panneau_PV::saisit_surface, panneau.surface}});
+    Document_PV brouillon;
+    for (Reglage r : reglages) {
+        const Declaration_reglage& d = declaration(r);
+        const Resultat_saisie resultat = d.applique(brouillon, std::to_wstring(d.valeur(document)));
+        if (!resultat.accepte)
+            return resultat.message;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,11 +104,9 @@ std::optional<std::wstring> refus_panneau(const Panneau_PV& panneau)
 std::optional<std::wstring> Document_PV::premier_refus() const
 {
     const Site_commun_garde garde;
-    Panneau_PV brouillon;
     // On success the two setters make the record's site the class-wide one,
     // which the start's legal time is then read with.
-    auto refus = refus_des_champs<Panneau_PV>(
-        brouillon, {{&Panneau_PV::saisit_decalage, decalage}, {&Panneau_PV::saisit_longitude, longitude}});
+    auto refus = refus_reglages(*this, {Reglage::decalage, Reglage::longitude});
     base_site_et_date::heure_ete = heure_ete;
     if (!refus)
         refus = refus_debut(debut);
@@ -111,7 +115,7 @@ std::optional<std::wstring> Document_PV::premier_refus() const
     if (!refus)
         refus = refus_duree(increment);
     if (!refus)
-        refus = refus_panneau(panneau);
+        refus = refus_reglages(*this, {Reglage::azimut, Reglage::pendage, Reglage::latitude, Reglage::surface});
     return refus;
 }
 

@@ -1,16 +1,10 @@
 #include "settings/langue_environnement.h"
 
+#include "settings/minuscules.h"
+
 #include <cstdlib>
 
 namespace {
-
-std::string minuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return texte;
-}
 
 // "ll_CC.codeset@modifier" without its codeset and modifier.
 std::string sans_codage(const std::string& locale) { return locale.substr(0, locale.find_first_of(".@")); }

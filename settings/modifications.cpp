@@ -1,8 +1,9 @@
 #include "settings/modifications.h"
 
 #include "settings/erreur_pv.h"
+#include "settings/reglages.h"
 
-std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
+Resultat_saisie change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
                          const std::wstring& succes)
 {
     const bool instant = date.affichage_legal;
@@ -18,11 +19,11 @@ std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& 
         const bool nombre = date.saisie_valide;
         date = avant;
         date.saisie_valide = nombre;
-        return e.message;
+        return {false, e.message};
     }
     if (instant)
         date = date.vers_heure_gmt();
-    return succes;
+    return {true, succes};
 }
 
 void verifie_heure_legale(const Date_PV& legal)
@@ -31,38 +32,38 @@ void verifie_heure_legale(const Date_PV& legal)
         throw Erreur_PV(L"Heure non valide");
 }
 
-std::wstring change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,
+Resultat_saisie change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,
                          const std::wstring& succes)
 {
     try {
         (panneau.*saisie)(texte);
-        return succes;
+        return {true, succes};
     } catch (const Erreur_PV& e) {
-        return e.message;
+        return {false, e.message};
     }
 }
 
-std::wstring change_decalage(Document_PV& document, const std::wstring& texte)
+Resultat_saisie change_decalage(Document_PV& document, const std::wstring& texte)
 {
     const std::int32_t ancien = base_site_et_date::decalage;
-    const std::wstring message =
-        change_site(document.panneau, &Panneau_PV::saisit_decalage, texte, L"Décalage horaire modifié");
+    const Resultat_saisie resultat = change_site(document.panneau, &Panneau_PV::saisit_decalage, texte,
+                                                 declaration(Reglage::decalage).succes);
     const std::int32_t nouveau = base_site_et_date::decalage;
     // Both offsets lie within -12..12: the difference fits.
     document.debut += Date_PV(0, ancien - nouveau, 0, 0, 0);
-    return message;
+    return resultat;
 }
 
-std::wstring change_heure_ete(Document_PV& document, bool coche)
+Resultat_saisie change_heure_ete(Document_PV& document, bool coche)
 {
     base_site_et_date::heure_ete = coche;
     if (document.debut.dans_periode_ete())
         document.debut += Date_PV(0, coche ? -1 : 1, 0, 0, 0);
-    return L"Heure d'été modifiée";
+    return {true, L"Heure d'été modifiée"};
 }
 
-std::wstring change_nature(Document_PV& document, int selection)
+Resultat_saisie change_nature(Document_PV& document, int selection)
 {
     document.panneau.fixe_nature(selection);
-    return L"Nature de panneau modifiée";
+    return {true, L"Nature de panneau modifiée"};
 }

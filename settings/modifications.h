@@ -1,7 +1,6 @@
 #pragma once
 // What a change in one of the window's fields does to the settings, and the
-// message it leaves for the summary. Success messages are kept in French
-// (they are translated when shown); a refusal's message is already translated.
+// message it leaves for the summary.
 
 #include "core/date_pv.h"
 #include "core/panneau_pv.h"
@@ -9,12 +8,20 @@
 
 #include <string>
 
+// What a change of one setting gives. Accepted: the success text, in French
+// (translated when shown). Refused: the field's message, already translated.
+struct Resultat_saisie
+{
+    bool accepte;
+    std::wstring message;
+};
+
 using Saisie_date = void (Date_PV::*)(const std::wstring&);
 using Saisie_panneau = void (Panneau_PV::*)(const std::wstring&);
 
 // A field of a date or a duration. An instant is set in the legal time the
 // user sees, then brought back to GMT; a refused text leaves it as it was.
-std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
+Resultat_saisie change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
                          const std::wstring& succes);
 
 // A start in legal time must be one the clock shows: the hour the spring
@@ -22,15 +29,15 @@ std::wstring change_date(Date_PV& date, Saisie_date saisie, const std::wstring& 
 void verifie_heure_legale(const Date_PV& legal);
 
 // A field of the site or the panel.
-std::wstring change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,
+Resultat_saisie change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,
                          const std::wstring& succes);
 
 // The time offset: the stored GMT start moves by the change, so that the
 // start shown in legal time stays the same.
-std::wstring change_decalage(Document_PV& document, const std::wstring& texte);
+Resultat_saisie change_decalage(Document_PV& document, const std::wstring& texte);
 
 // The daylight-saving box, with the same care for the start shown.
-std::wstring change_heure_ete(Document_PV& document, bool coche);
+Resultat_saisie change_heure_ete(Document_PV& document, bool coche);
 
 // The kind of cells, from the selection in its list.
-std::wstring change_nature(Document_PV& document, int selection);
+Resultat_saisie change_nature(Document_PV& document, int selection);

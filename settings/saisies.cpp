@@ -1,9 +1,11 @@
 // The text setters of dates, durations and the panel: each reads one field
-// text and assigns the value, or throws Erreur_PV and assigns nothing.
+// text and assigns the value, or throws Erreur_PV and assigns nothing. The
+// site's and the panel's bounds and messages are their declarations'.
 
 #include "core/date_pv.h"
 #include "core/panneau_pv.h"
 #include "settings/erreur_pv.h"
+#include "settings/reglages.h"
 
 void Date_PV::saisit_heure(const std::wstring& texte)
 {
@@ -48,30 +50,30 @@ void Date_duree_PV::saisit_mois(const std::wstring& texte)
 
 void Panneau_PV::saisit_azimut(const std::wstring& texte)
 {
-    azimut = lit_entier_borne(saisie_valide, texte, L"Azimut non valide", 0, 360);
+    azimut = lit_reglage(saisie_valide, Reglage::azimut, texte);
 }
 
 void Panneau_PV::saisit_pendage(const std::wstring& texte)
 {
-    pendage = lit_entier_borne(saisie_valide, texte, L"Pendage non valide", 0, 90);
+    pendage = lit_reglage(saisie_valide, Reglage::pendage, texte);
 }
 
 void Panneau_PV::saisit_latitude(const std::wstring& texte)
 {
-    latitude = lit_entier_borne(saisie_valide, texte, L"Latitude non valide", -90, 90);
+    latitude = lit_reglage(saisie_valide, Reglage::latitude, texte);
 }
 
 void Panneau_PV::saisit_surface(const std::wstring& texte)
 {
-    surface = lit_entier_borne(saisie_valide, texte, L"Surface non valide", 0, 10000);
+    surface = lit_reglage(saisie_valide, Reglage::surface, texte);
 }
 
 void Panneau_PV::saisit_longitude(const std::wstring& texte)
 {
-    longitude = lit_entier_borne(saisie_valide, texte, L"Longitude non valide", -180, 180);
+    longitude = lit_reglage(saisie_valide, Reglage::longitude, texte);
 }
 
 void Panneau_PV::saisit_decalage(const std::wstring& texte)
 {
-    decalage = lit_entier_borne(saisie_valide, texte, L"Décalage non valide", -12, 12);
+    decalage = lit_reglage(saisie_valide, Reglage::decalage, texte);
 }

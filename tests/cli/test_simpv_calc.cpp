@@ -4,11 +4,14 @@
 
 #include "lance_commande.h"
 
+#include "core/optimum.h"
 #include "core/periode.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
 #include "settings/document_image.h"
 #include "settings/erreur_pv.h"
+#include "settings/reglages.h"
+#include "support/lecture_csv.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,53 +33,9 @@ using nlohmann::json;
 
 namespace {
 
-using Ligne = std::vector<std::string>;
+using Ligne = Enregistrement_csv;
 
-// RFC 4180 records, each ended by CRLF; fields between quotes may hold
-// commas, quotes (doubled) and line ends.
-std::vector<Ligne> lignes_csv(const std::string& texte)
-{
-    std::vector<Ligne> lignes;
-    Ligne ligne;
-    std::string champ;
-    bool guillemets = false;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (guillemets) {
-            if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"')
-                champ += texte[++i];
-            else if (c == '"')
-                guillemets = false;
-            else
-                champ += c;
-        } else if (c == '"') {
-            guillemets = true;
-        } else if (c == ',') {
-            ligne.push_back(champ);
-            champ.clear();
-        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
-            ++i;
-            ligne.push_back(champ);
-            champ.clear();
-            lignes.push_back(ligne);
-            ligne.clear();
-        } else {
-            champ += c;
-        }
-    }
-    EXPECT_TRUE(ligne.empty() && champ.empty() && !guillemets) << "the last record has no CRLF";
-    return lignes;
-}
-
-double reel(const std::string& texte)
-{
-    char* fin = nullptr;
-    const double x = std::strtod(texte.c_str(), &fin);
-    EXPECT_EQ(*fin, '\0') << texte;
-    return x;
-}
-
-int entier(const std::string& texte) { return int(reel(texte)); }
+int entier(const std::string& texte) { return int(reel_csv(texte)); }
 
 void attend_proche(double valeur, double attendu, double relatif, const std::string& quoi = "")
 {
@@ -212,7 +171,7 @@ TEST_F(SimpvCalc, TablesEnCsvEtEnJson)
         const Resultat_commande csv = lance(arguments);
         ASSERT_EQ(csv.statut, 0) << csv.erreurs;
         EXPECT_EQ(csv.erreurs, "");
-        const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+        const std::vector<Ligne> lignes = lit_csv(csv.sortie);
         ASSERT_EQ(lignes.size(), attendus.size() + 1);
         EXPECT_EQ(lignes[0].size(), 7u);
         for (std::size_t i = 0; i < attendus.size(); ++i) {
@@ -222,8 +181,8 @@ TEST_F(SimpvCalc, TablesEnCsvEtEnJson)
             EXPECT_EQ((std::vector<int>{entier(l[0]), entier(l[1]), entier(l[2]), entier(l[3]), entier(l[4])}),
                       (std::vector<int>{e.annee, e.mois, e.jour, e.heure, e.minute}));
             // Full precision: the text reads back to the same double.
-            EXPECT_EQ(reel(l[5]), e.premiere) << i;
-            EXPECT_EQ(reel(l[6]), e.seconde) << i;
+            EXPECT_EQ(reel_csv(l[5]), e.premiere) << i;
+            EXPECT_EQ(reel_csv(l[6]), e.seconde) << i;
         }
 
         arguments.push_back("--json");
@@ -252,12 +211,12 @@ TEST_F(SimpvCalc, SansDocumentLesReglagesDUnPremierLancement)
     // A first start: the default panel and site, from 00:00 on 1 January of year 14.
     const std::vector<Echantillon> attendus = echantillons(Date_PV(0, 0, 1, 1, 14), Date_duree_PV(0, 0, 1, 0, 0),
                                                            Date_duree_PV(0, 6, 0, 0, 0), Panneau_PV(), true);
-    const std::vector<Ligne> lignes = lignes_csv(r.sortie);
+    const std::vector<Ligne> lignes = lit_csv(r.sortie);
     ASSERT_EQ(lignes.size(), 6u);
     for (std::size_t i = 0; i < attendus.size(); ++i) {
         EXPECT_EQ(entier(lignes[i + 1][0]), 14);
         EXPECT_EQ(entier(lignes[i + 1][3]), attendus[i].heure);
-        EXPECT_EQ(reel(lignes[i + 1][5]), attendus[i].premiere);
+        EXPECT_EQ(reel_csv(lignes[i + 1][5]), attendus[i].premiere);
     }
 }
 
@@ -270,10 +229,10 @@ TEST_F(SimpvCalc, EnergieDeLaPeriode)
     p.latitude = 40;
     p.azimut = 160;
     const double attendu = production_periode(Date_PV(0, 0, 1, 3, 24), Date_duree_PV(0, 0, 0, 3, 0), p) / 1000;
-    const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+    const std::vector<Ligne> lignes = lit_csv(csv.sortie);
     ASSERT_EQ(lignes.size(), 2u);
     ASSERT_EQ(lignes[1].size(), 1u);
-    attend_proche(reel(lignes[1][0]), attendu, 1e-12);
+    attend_proche(reel_csv(lignes[1][0]), attendu, 1e-12);
 
     const Resultat_commande js =
         lance({"energy", "--latitude", "40", "--azimut", "160", "--debut", "24-03-01T00", "--duree", "3m", "--json"});
@@ -317,7 +276,7 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
                                                     "on", "--debut", c.debut, "--duree", c.duree, "--by", c.par};
         const Resultat_commande csv = lance(arguments);
         ASSERT_EQ(csv.statut, 0) << csv.erreurs;
-        const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+        const std::vector<Ligne> lignes = lit_csv(csv.sortie);
         ASSERT_EQ(lignes.size(), c.parts + 1) << c.par;
         EXPECT_EQ(lignes[0].size(), par_jour ? 4u : 3u);
         double somme = 0;
@@ -327,8 +286,8 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
             const std::vector<int> date{entier(l[0]), entier(l[1]), par_jour ? entier(l[2]) : 0};
             EXPECT_EQ(date, attendue->first);
             // The energy is the last column.
-            attend_proche(reel(l.back()), attendue->second, 1e-9, c.par);
-            somme += reel(l.back());
+            attend_proche(reel_csv(l.back()), attendue->second, 1e-9, c.par);
+            somme += reel_csv(l.back());
         }
         attend_proche(somme, total, 1e-9, "the parts add up to the period");
 
@@ -378,15 +337,15 @@ TEST_F(SimpvCalc, OptimumContreUneRechercheExhaustive)
     const Resultat_commande csv = lance(arguments);
     ASSERT_EQ(csv.statut, 0) << csv.erreurs;
     EXPECT_EQ(csv.erreurs, "");
-    const std::vector<Ligne> lignes = lignes_csv(csv.sortie);
+    const std::vector<Ligne> lignes = lit_csv(csv.sortie);
     ASSERT_EQ(lignes.size(), 3u);
     ASSERT_EQ(lignes[1].size(), 4u);
     EXPECT_EQ(lignes[1][0], "optimum");
     EXPECT_EQ(entier(lignes[1][1]), azimut);
     EXPECT_EQ(entier(lignes[1][2]), pendage);
-    attend_proche(reel(lignes[1][3]), meilleure / 1000, 1e-9);
+    attend_proche(reel_csv(lignes[1][3]), meilleure / 1000, 1e-9);
     EXPECT_EQ(lignes[2], (Ligne{"document", "100", "10", lignes[2][3]}));
-    attend_proche(reel(lignes[2][3]), propre / 1000, 1e-9);
+    attend_proche(reel_csv(lignes[2][3]), propre / 1000, 1e-9);
 
     std::vector<std::string> en_json = arguments;
     en_json.push_back("--json");
@@ -449,14 +408,14 @@ TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
     const Resultat_commande t = lance({"table", "--document", chemin("reglages.hdyn"), "--decalage", "3",
                                        "--heure-ete", "on", "--duree", "0h", "--increment", "1h"});
     ASSERT_EQ(t.statut, 0) << t.erreurs;
-    const std::vector<Ligne> lignes = lignes_csv(t.sortie);
+    const std::vector<Ligne> lignes = lit_csv(t.sortie);
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[1][3], "8");
     EXPECT_EQ(lignes[1][2], "10");
     base_site_et_date::longitude = 70;
     base_site_et_date::decalage = 3;
     base_site_et_date::heure_ete = true;
-    EXPECT_EQ(reel(lignes[1][5]), puissance_instant(Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
+    EXPECT_EQ(reel_csv(lignes[1][5]), puissance_instant(Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
 
     // Summer time the document already has changes nothing: 08:00 legal
     // stays 07:00 GMT at +0.
@@ -476,7 +435,7 @@ TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
     const Resultat_commande nouveau = lance({"table", "--document", chemin("reglages.hdyn"), "--debut", "24-03-27T05",
                                              "--duree", "0h", "--increment", "1h"});
     ASSERT_EQ(nouveau.statut, 0) << nouveau.erreurs;
-    const Ligne ligne = lignes_csv(nouveau.sortie).at(1);
+    const Ligne ligne = lit_csv(nouveau.sortie).at(1);
     EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"24", "3", "27", "5", "0"}));
 }
 
@@ -800,12 +759,12 @@ TEST_F(SimpvCalc, DebutEnAnneeEntiereEtSecondesNulles)
     for (const char* debut : {"24-06-21T08", "2024-06-21T08", "2024-06-21T08:00", "2024-06-21T08:00:00", "24-06-21T08:00:00"}) {
         const Resultat_commande r = lance({"table", "--debut", debut, "--duree", "0h", "--increment", "1h"});
         ASSERT_EQ(r.statut, 0) << debut << ": " << r.erreurs;
-        const Ligne ligne = lignes_csv(r.sortie).at(1);
+        const Ligne ligne = lit_csv(r.sortie).at(1);
         EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"24", "6", "21", "8", "0"})) << debut;
     }
     const Resultat_commande minutes = lance({"table", "--debut", "2099-12-31T23:45:00", "--duree", "0h", "--increment", "1h"});
     ASSERT_EQ(minutes.statut, 0) << minutes.erreurs;
-    const Ligne ligne = lignes_csv(minutes.sortie).at(1);
+    const Ligne ligne = lit_csv(minutes.sortie).at(1);
     EXPECT_EQ(Ligne(ligne.begin(), ligne.begin() + 5), (Ligne{"99", "12", "31", "23", "45"}));
 }
 
@@ -840,7 +799,7 @@ TEST_F(SimpvCalc, TableSansIncrementLeDit)
         for (const auto& [langue, dit] : {std::pair<const char*, const char*>{"fr", "aucune ligne"}, {"en", "no rows"}}) {
             const Resultat_commande r = lance({commande, "--lang", langue});
             EXPECT_EQ(r.statut, 0) << r.erreurs;
-            EXPECT_EQ(lignes_csv(r.sortie).size(), 1u) << commande;
+            EXPECT_EQ(lit_csv(r.sortie).size(), 1u) << commande;
             EXPECT_NE(r.erreurs.find(dit), std::string::npos) << r.erreurs;
             EXPECT_NE(r.erreurs.find("--increment 1h"), std::string::npos) << r.erreurs;
             EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
@@ -927,4 +886,70 @@ TEST_F(SimpvCalc, BarreDeProgressionSurUnTerminalSeulement)
     EXPECT_EQ(tube.statut, 0);
     EXPECT_EQ(tube.erreurs, "");
     EXPECT_EQ(tube.sortie, terminal.sortie);
+}
+
+namespace {
+
+// "\-\-latitude", "(\-90 to 90": the manual's roff escapes its dashes.
+std::string en_roff(const std::string& texte)
+{
+    std::string roff;
+    for (char c : texte)
+        roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    return roff;
+}
+
+// The manual's paragraph of an option: its ".BI \-\-option" line up to the
+// next paragraph.
+std::string paragraphe_du_manuel(const std::string& manuel, const std::string& option)
+{
+    const std::size_t debut = manuel.find(".BI " + en_roff(option) + " ");
+    if (debut == std::string::npos)
+        return std::string();
+    return manuel.substr(debut, manuel.find(".TP", debut) - debut);
+}
+
+} // namespace
+
+// Each declared setting is an option of every command, its help line and
+// the manual's paragraph stating the declared bounds; the optimum's grid
+// options state the grid's own limits. A value just past a bound is
+// refused with the field's message.
+TEST_F(SimpvCalc, OptionsDesReglagesDeclares)
+{
+    const std::string manuel = lit_fichier(SIMPV_SOURCES "/data/man/simpv-calc.1");
+    ASSERT_FALSE(manuel.empty());
+    for (const char* commande : {"table", "analemma", "energy", "optimum"}) {
+        const std::string aide = lance({commande, "--help"}).sortie;
+        for (const Declaration_reglage& d : DECLARATIONS_REGLAGES) {
+            const std::string debut = std::string("  ") + d.option + ' ' + d.valeur_option + ' ';
+            const std::size_t ligne = aide.find(debut);
+            ASSERT_NE(ligne, std::string::npos) << commande << ' ' << d.option;
+            const std::string reste = aide.substr(ligne + debut.size(), aide.find('\n', ligne) - ligne - debut.size());
+            EXPECT_EQ(reste.substr(reste.find_first_not_of(' ')), aide_option(d)) << commande;
+        }
+    }
+    for (const Declaration_reglage& d : DECLARATIONS_REGLAGES) {
+        SCOPED_TRACE(d.option);
+        EXPECT_NE(paragraphe_du_manuel(manuel, d.option).find("(" + en_roff(bornes_en_texte(d.minimum, d.maximum))),
+                  std::string::npos);
+        const Resultat_commande r = lance({"table", d.option, std::to_string(d.maximum + 1), "--lang", "fr"});
+        EXPECT_EQ(r.statut, 2);
+        EXPECT_EQ(r.erreurs, d.option + (": " + message([&] { throw Erreur_PV(d.message); }, 0)) + "\n");
+    }
+
+    const Grille_orientations grille;
+    const std::string aide = lance({"optimum", "--help"}).sortie;
+    const struct
+    {
+        const char* option;
+        Plage_degres limites;
+    } plages[] = {{"--azimut-range", grille.azimuts}, {"--pendage-range", grille.pendages}};
+    for (const auto& p : plages) {
+        SCOPED_TRACE(p.option);
+        const std::string premier = std::to_string(p.limites.premier), dernier = std::to_string(p.limites.dernier);
+        EXPECT_NE(aide.find("(default " + premier + '-' + dernier + ")\n"), std::string::npos);
+        EXPECT_NE(paragraphe_du_manuel(manuel, p.option).find("(" + premier + " to " + dernier), std::string::npos);
+        EXPECT_EQ(lance({"optimum", p.option, premier + '-' + std::to_string(p.limites.dernier + 1)}).statut, 2);
+    }
 }

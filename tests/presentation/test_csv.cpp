@@ -9,6 +9,7 @@
 #include "presentation/csv.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/dictionnaire.h"
+#include "support/lecture_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -22,63 +23,7 @@
 
 namespace {
 
-using Enregistrement = std::vector<std::string>;
-
-// RFC 4180: records end with CRLF, fields are separated by commas, a field
-// between quotes may hold commas, quotes (doubled) and line ends. A bare CR
-// or LF, or a quote inside an unquoted field, is a fault.
-std::vector<Enregistrement> lit_csv(const std::string& texte)
-{
-    std::vector<Enregistrement> enregistrements;
-    Enregistrement courant;
-    std::string champ;
-    std::size_t i = 0;
-    while (i < texte.size()) {
-        if (texte[i] == '"') {
-            EXPECT_TRUE(champ.empty()) << "quote inside a field at " << i;
-            for (++i;; ++i) {
-                if (i >= texte.size()) {
-                    ADD_FAILURE() << "unclosed quote";
-                    return enregistrements;
-                }
-                if (texte[i] == '"' && i + 1 < texte.size() && texte[i + 1] == '"') {
-                    champ += '"';
-                    ++i;
-                } else if (texte[i] == '"') {
-                    ++i;
-                    break;
-                } else {
-                    champ += texte[i];
-                }
-            }
-        }
-        if (i < texte.size() && texte[i] == ',') {
-            courant.push_back(champ);
-            champ.clear();
-            ++i;
-        } else if (texte.compare(i, 2, "\r\n") == 0) {
-            courant.push_back(champ);
-            champ.clear();
-            enregistrements.push_back(courant);
-            courant.clear();
-            i += 2;
-        } else if (i < texte.size()) {
-            EXPECT_TRUE(texte[i] != '\r' && texte[i] != '\n' && texte[i] != '"') << "at " << i;
-            champ += texte[i++];
-        }
-    }
-    EXPECT_TRUE(courant.empty() && champ.empty()) << "the last record has no CRLF";
-    return enregistrements;
-}
-
-// The C locale's reading: a comma would stop it.
-double reel(const std::string& champ)
-{
-    char* fin = nullptr;
-    const double x = std::strtod(champ.c_str(), &fin);
-    EXPECT_EQ(fin, champ.c_str() + champ.size()) << champ;
-    return x;
-}
+using Enregistrement = Enregistrement_csv;
 
 std::int32_t entier(const std::string& champ)
 {
@@ -214,8 +159,8 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
                 seconde = m.puissance;  // Y
             }
             // Full precision: the very doubles.
-            EXPECT_EQ(reel(e[5]), premiere);
-            EXPECT_EQ(reel(e[6]), seconde);
+            EXPECT_EQ(reel_csv(e[5]), premiere);
+            EXPECT_EQ(reel_csv(e[6]), seconde);
             EXPECT_EQ(lignes[entete + k], ligne_a_la_main(c.production, premiere, seconde, legal));
         }
         if (c.energies == 0) {
@@ -242,7 +187,7 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
                 EXPECT_EQ(entier(e[2]), jour);
             }
             // In kWh, as the window shows them; computed here in Wh.
-            const double energie = reel(e.back()) * 1000;
+            const double energie = reel_csv(e.back()) * 1000;
             EXPECT_NEAR(energie, attendue->second, 1e-9 * std::max(1.0, attendue->second));
             somme += energie;
         }
@@ -315,7 +260,7 @@ TEST_F(Csv, ChampsEtNombres)
     std::setlocale(LC_NUMERIC, "C");
     for (std::size_t i = 0; i < std::size(nombres); ++i) {
         EXPECT_EQ(textes[i].find(','), std::string::npos) << textes[i];
-        const double relu = reel(textes[i]);
+        const double relu = reel_csv(textes[i]);
         EXPECT_EQ(relu, nombres[i]) << textes[i];
         EXPECT_EQ(std::signbit(relu), std::signbit(nombres[i])) << textes[i];
     }

@@ -3,6 +3,7 @@
 #include "settings/dictionnaire.h"
 #include "settings/erreur_pv.h"
 #include "settings/modifications.h"
+#include "settings/reglages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@ namespace {
 
 struct Saisies : ::testing::Test
 {
-    void TearDown() override
+    void TearDown() override { remet_site(); }
+
+    static void remet_site()
     {
         base_site_et_date::longitude = 0;
         base_site_et_date::decalage = 0;
@@ -150,7 +153,20 @@ void attend_gmt(const Date_PV& d, int heure, int jour, int mois, int annee)
 
 const wchar_t* const heure_modifiee = L"Heure modifiée";
 
+Resultat_saisie accepte(const wchar_t* message) { return {true, message}; }
+Resultat_saisie refuse(const wchar_t* message) { return {false, message}; }
+
 } // namespace
+
+bool operator==(const Resultat_saisie& a, const Resultat_saisie& b)
+{
+    return a.accepte == b.accepte && a.message == b.message;
+}
+
+void PrintTo(const Resultat_saisie& r, std::ostream* os)
+{
+    *os << (r.accepte ? "accepted: " : "refused: ") << ::testing::PrintToString(r.message);
+}
 
 // The start's fields, typed one by one as in the window, give the start
 // typed. With summer time the change happens at 00:00 GMT on 27 March and
@@ -160,21 +176,21 @@ TEST_F(Saisies, DebutTapeChampParChampPresDesChangements)
     base_site_et_date::heure_ete = true;
     base_site_et_date::decalage = -5;
     Date_PV debut(0, 16, 15, 6, 23); // 12:00 legal on 15 June
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_annee, L"24", L"Année modifiée"), L"Année modifiée");
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"10", L"Mois modifié"), L"Mois modifié");
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_jour, L"26", L"Jour modifié"), L"Jour modifié");
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"20", heure_modifiee), heure_modifiee);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 10, 24); // winter already at 01:00 GMT: 01:00 - 5 h
 
     base_site_et_date::decalage = 12;
     debut = Date_PV(0, 21, 26, 10, 24); // 10:00 legal on 27 October
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), heure_modifiee);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 14, 26, 10, 24); // still summer: 03:00 - 13 h
 
     // The hour repeated in autumn, 01:00 legal at offset 1, is its first instant.
     base_site_et_date::decalage = 1;
     debut = Date_PV(0, 4, 27, 10, 24); // 05:00 legal
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), heure_modifiee);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 23, 26, 10, 24);
 }
 
@@ -183,25 +199,100 @@ TEST_F(Saisies, HeureSauteeAuPrintempsRefusee)
     base_site_et_date::heure_ete = true;
     base_site_et_date::decalage = 1; // 02:00 legal on 27 March does not exist
     Date_PV debut(0, 3, 27, 3, 24);  // 05:00 legal
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"2", heure_modifiee), L"Heure non valide");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
     attend_gmt(debut, 3, 27, 3, 24);
     EXPECT_TRUE(debut.saisie_valide); // a number: the field shows the start again
 
     // Reached through another field, the refusal is still the hour's.
     langue_courante = 1;
     debut = Date_PV(0, 0, 27, 4, 24); // 02:00 legal on 27 April
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"3", L"Mois modifié"), L"Invalid hour");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 4, 24);
 
     // The hours on either side are taken.
     debut = Date_PV(0, 3, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), heure_modifiee);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 0, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), heure_modifiee);
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 3, 24);
 
     // A refused text leaves the second instant of the repeated hour where it is.
     debut = Date_PV(0, 0, 27, 10, 24); // 01:00 legal, the second time
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"24", heure_modifiee), L"Invalid hour");
+    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 10, 24);
+}
+
+// A change of each declared setting gives a typed result: the success text
+// in French (the summary translates it) whatever the language, or the
+// field's message in the current language; a refusal changes nothing.
+TEST_F(Saisies, ResultatTypeDeChaqueReglage)
+{
+    const struct
+    {
+        Reglage reglage;
+        const wchar_t* texte;
+        std::int32_t langue;
+        Resultat_saisie attendu;
+        std::int32_t valeur; // held afterwards; the first start's when refused
+    } cas[] = {
+        {Reglage::latitude, L"-90", 0, accepte(L"Latitude modifiée"), -90},
+        {Reglage::latitude, L"91", 0, refuse(L"Latitude non valide"), 45},
+        {Reglage::latitude, L"91", 1, refuse(L"Invalid latitude"), 45},
+        {Reglage::longitude, L"180", 1, accepte(L"Longitude modifiée"), 180},
+        {Reglage::longitude, L"-181", 1, refuse(L"Invalid longitude"), 0},
+        {Reglage::decalage, L"-12", 0, accepte(L"Décalage horaire modifié"), -12},
+        {Reglage::decalage, L"13", 0, refuse(L"Décalage non valide"), 0},
+        {Reglage::decalage, L"1h", 1, refuse(L"Invalid hour gap"), 0},
+        {Reglage::azimut, L"360", 0, accepte(L"Azimut modifié"), 360},
+        {Reglage::azimut, L"-1", 1, refuse(L"Invalid azimut"), 180},
+        {Reglage::pendage, L"0", 1, accepte(L"Pendage modifié"), 0},
+        {Reglage::pendage, L"91", 0, refuse(L"Pendage non valide"), 30},
+        {Reglage::pendage, L"", 1, refuse(L"Invalid dip"), 30},
+        {Reglage::surface, L"10000", 0, accepte(L"Surface modifiée"), 10000},
+        {Reglage::surface, L"10001", 1, refuse(L"Invalid surface"), 20},
+    };
+    for (const auto& c : cas) {
+        const Declaration_reglage& d = declaration(c.reglage);
+        SCOPED_TRACE(std::string(d.option) + " " + ::testing::PrintToString(std::wstring(c.texte)));
+        remet_site();
+        langue_courante = c.langue;
+        Document_PV document;
+        EXPECT_EQ(d.applique(document, c.texte), c.attendu);
+        // The offset and the longitude are the class-wide ones, which the
+        // document follows when it is written.
+        document.lit_site_commun();
+        EXPECT_EQ(d.valeur(document), c.valeur);
+    }
+}
+
+// The table is indexed by its identifiers, and the document's check tries
+// every declared setting by its setter: a value past either bound is
+// refused with the setting's own message, and the bounds themselves pass.
+TEST_F(Saisies, LeDocumentVerifieChaqueReglageDeclare)
+{
+    for (std::size_t i = 0; i < DECLARATIONS_REGLAGES.size(); ++i)
+        EXPECT_EQ(std::size_t(DECLARATIONS_REGLAGES[i].identifiant), i);
+    langue_courante = 1;
+    for (const Declaration_reglage& d : DECLARATIONS_REGLAGES) {
+        SCOPED_TRACE(d.option);
+        Document_PV document;
+        prepare_premier_lancement(document);
+        for (std::int32_t v : {d.minimum, d.maximum}) {
+            d.valeur(document) = v;
+            EXPECT_EQ(document.premier_refus(), std::nullopt) << v;
+        }
+        for (std::int32_t v : {d.minimum - 1, d.maximum + 1}) {
+            d.valeur(document) = v;
+            EXPECT_EQ(document.premier_refus(), std::optional<std::wstring>(traduit(d.message))) << v;
+        }
+    }
+}
+
+// The help line of an option states its declared bounds.
+TEST(AideDesReglages, BornesInsereesDansLaLigne)
+{
+    EXPECT_EQ(aide_option(declaration(Reglage::latitude)), "Latitude of the site, positive North (-90 to 90)");
+    EXPECT_EQ(aide_option(declaration(Reglage::decalage)),
+              "Legal time minus GMT, daylight saving aside (-12 to 12); the start keeps its legal time");
+    EXPECT_EQ(aide_option(declaration(Reglage::surface)), "Area of the cells (0 to 10000)");
 }
