@@ -1,6 +1,7 @@
 // The Rapport and Positions commands: the tables they write, the curve and
 // the axes they leave, or the analemma.
 
+#include "support/site_commun.h"
 #include "support/fenetre_de_test.h"
 #include "support/sablier_observe.h"
 
@@ -358,7 +359,8 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     // from January of year 20 to January of year 26: 74 more line ends.
     const std::wstring energie = [] {
         const std::wstring t = table_production(document_courant.debut, document_courant.duree,
-                                                document_courant.increment, document_courant.panneau)
+                                                document_courant.increment, Modele_ciel_clair(),
+                                                site_commun(document_courant.panneau), document_courant.panneau)
                                    .texte;
         return t.substr(t.rfind(L"\nProduction sur la période = ") + 1);
     }();

@@ -164,19 +164,19 @@ TEST_F(PremierLancement, CreeLeDocumentParDefaut)
 
 TEST_F(DefautRefuse, EstGardeDeCotePuisRemplace)
 {
-    verifie_garde(L"Mauvais format de fichier ou données corrompues\nDocument refusé gardé sous ");
+    verifie_garde(L"Mauvais format de fichier ou données corrompues: Décalage non valide\nDocument refusé gardé sous ");
 }
 
 TEST_F(DefautRefuseEnAnglais, EstGardeDeCotePuisRemplace)
 {
-    verifie_garde(L"Bad format or corrupted file\nRefused document kept as ");
+    verifie_garde(L"Bad format or corrupted file: Invalid hour gap\nRefused document kept as ");
 }
 
 TEST_F(DefautRefuseNomsPris, NEcraseAucunGardeDeCote)
 {
     // The names of the next seconds are taken; whichever the renaming
     // meets, it writes over none of them.
-    const fs::path garde = verifie_garde(L"Mauvais format de fichier ou données corrompues\nDocument refusé gardé sous ");
+    const fs::path garde = verifie_garde(L"Mauvais format de fichier ou données corrompues: Décalage non valide\nDocument refusé gardé sous ");
     for (const fs::path& pris : pris_)
         EXPECT_EQ(octets(pris), (std::vector<unsigned char>{'p', 'r', 'i', 's'})) << pris;
     EXPECT_EQ(std::count(pris_.begin(), pris_.end(), garde), 0);
@@ -356,7 +356,8 @@ TEST_F(Documents, EnregistrerDemandeAvantDeRemplacerCeQuiNEstPasUnDocument)
     ecrit(csv, avant);
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(csv));
     peint();
-    ASSERT_EQ(premiere_ligne(fenetre), L"Mauvais format de fichier ou données corrompues");
+    // Its first bytes read as an offset no field takes.
+    ASSERT_EQ(premiere_ligne(fenetre), L"Mauvais format de fichier ou données corrompues: Décalage non valide");
 
     const struct
     {

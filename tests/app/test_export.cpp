@@ -2,6 +2,7 @@
 // the CSV written where the dialog says, over an existing file, and a
 // failure said in the summary with nothing written.
 
+#include "support/site_commun.h"
 #include "support/fenetre_de_test.h"
 
 #include "app/identifiants.h"
@@ -109,9 +110,10 @@ struct Export : FenetreDeTest
     std::string production_attendue() const
     {
         const Releve r = table_production(document_courant.debut, document_courant.duree, document_courant.increment,
+                                          Modele_ciel_clair(), site_commun(document_courant.panneau),
                                           document_courant.panneau)
                              .releve;
-        return texte_csv(r.nature, r.mesures, r.energies);
+        return texte_csv(r);
     }
 };
 
@@ -200,10 +202,10 @@ TEST_F(Export, RemplaceLeFichierChoisi)
     wxTEST_DIALOG(commande(ID_EXPORTER), Export_vers(chemin, vu));
     EXPECT_EQ(vu.titre, L"Export...");
     const Releve r = table_analemme(document_courant.debut, document_courant.duree, document_courant.increment,
-                                    document_courant.panneau)
+                                    site_commun(document_courant.panneau), document_courant.panneau)
                          .releve;
     const std::string csv = contenu(chemin);
-    EXPECT_EQ(csv, texte_csv(r.nature, r.mesures, r.energies));
+    EXPECT_EQ(csv, texte_csv(r));
     EXPECT_EQ(csv.rfind("year,month,day,hour,minute,X,Y\r\n20,6,21,12,0,", 0), 0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 184);
     EXPECT_EQ(noms(prefixe).count("positions.csv"), 1u);

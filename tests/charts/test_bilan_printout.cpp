@@ -1,5 +1,6 @@
 #include "charts/bilan_printout.h"
 
+#include "support/site_commun.h"
 #include "support/affichage_rapport.h"
 
 #include "presentation/textes.h"
@@ -134,7 +135,7 @@ TEST_F(BilanDeTest, PageEntiere)
     ASSERT_EQ(instants.size(), 5u);
     std::vector<std::wstring> puissances, incidences;
     for (const Date_PV& t : instants) {
-        const Mesure_PV m = puissance_instant(t, document_courant.panneau);
+        const Production_ciel_clair m = puissance_instant(t, document_courant.panneau);
         puissances.push_back(texte_tronque(m.puissance));
         incidences.push_back(texte_tronque(m.incidence));
     }

@@ -6,6 +6,7 @@
 
 #include "core/optimum.h"
 #include "core/periode.h"
+#include "support/site_commun.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
 #include "settings/document_image.h"
@@ -68,22 +69,28 @@ std::string message(const std::function<void()>& saisie, std::int32_t langue)
 }
 
 // A sample as the table shows it: legal time, then its two values.
-struct Echantillon
+struct Ligne_table
 {
     int annee, mois, jour, heure, minute;
     double premiere, seconde;
 };
 
-std::vector<Echantillon> echantillons(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                                      const Panneau_PV& panneau, bool production)
+std::vector<Ligne_table> echantillons(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
+                                     const Panneau_PV& panneau, bool production)
 {
-    std::vector<Echantillon> e;
-    mesure_echantillons(debut, duree, increment, panneau, production, [&](const Date_PV& instant, const Mesure_PV& m) {
-        const Date_PV l = instant.vers_heure_legale();
-        // In analemma mode incidence holds X and puissance Y.
-        e.push_back({l.annee, l.mois, l.jour, l.heure, l.minute, production ? m.puissance : m.incidence,
-                     production ? m.incidence : m.puissance});
-    });
+    std::vector<Ligne_table> e;
+    const Site_PV site = site_commun(panneau);
+    const Panneau_prepare prepare(site, panneau);
+    for (const Date_PV& instant : echantillons_periode(debut, duree, increment)) {
+        const Date_PV l = instant.vers_heure_legale(site);
+        if (production) {
+            const Production_ciel_clair p = prepare.production(instant);
+            e.push_back({l.annee, l.mois, l.jour, l.heure, l.minute, p.puissance, p.incidence});
+        } else {
+            const Point_analemme p = prepare.analemme(instant);
+            e.push_back({l.annee, l.mois, l.jour, l.heure, l.minute, p.x, p.y});
+        }
+    }
     return e;
 }
 
@@ -140,7 +147,7 @@ const std::vector<std::string> OPTIONS_TABLE = {
 
 // The same settings in the model, by hand: 21 June lies in the summer
 // window, so legal time is GMT + 1 + 1.
-std::vector<Echantillon> echantillons_table(bool production)
+std::vector<Ligne_table> echantillons_table(bool production)
 {
     base_site_et_date::longitude = -2;
     base_site_et_date::decalage = 1;
@@ -160,7 +167,7 @@ std::vector<Echantillon> echantillons_table(bool production)
 TEST_F(SimpvCalc, TablesEnCsvEtEnJson)
 {
     for (const bool production : {true, false}) {
-        const std::vector<Echantillon> attendus = echantillons_table(production);
+        const std::vector<Ligne_table> attendus = echantillons_table(production);
         // Two days every three hours, both ends included, from 10:30 legal.
         ASSERT_EQ(attendus.size(), 17u);
         EXPECT_EQ(attendus.front().heure, 10);
@@ -175,7 +182,7 @@ TEST_F(SimpvCalc, TablesEnCsvEtEnJson)
         ASSERT_EQ(lignes.size(), attendus.size() + 1);
         EXPECT_EQ(lignes[0].size(), 7u);
         for (std::size_t i = 0; i < attendus.size(); ++i) {
-            const Echantillon& e = attendus[i];
+            const Ligne_table& e = attendus[i];
             const Ligne& l = lignes[i + 1];
             ASSERT_EQ(l.size(), 7u);
             EXPECT_EQ((std::vector<int>{entier(l[0]), entier(l[1]), entier(l[2]), entier(l[3]), entier(l[4])}),
@@ -209,7 +216,7 @@ TEST_F(SimpvCalc, SansDocumentLesReglagesDUnPremierLancement)
     const Resultat_commande r = lance({"table", "--duree", "1j", "--increment", "6h"});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     // A first start: the default panel and site, from 00:00 on 1 January of year 14.
-    const std::vector<Echantillon> attendus = echantillons(Date_PV(0, 0, 1, 1, 14), Date_duree_PV(0, 0, 1, 0, 0),
+    const std::vector<Ligne_table> attendus = echantillons(Date_PV(0, 0, 1, 1, 14), Date_duree_PV(0, 0, 1, 0, 0),
                                                            Date_duree_PV(0, 6, 0, 0, 0), Panneau_PV(), true);
     const std::vector<Ligne> lignes = lit_csv(r.sortie);
     ASSERT_EQ(lignes.size(), 6u);

@@ -2,10 +2,11 @@
 // What the energy and export tests expect, worked out step by step in the
 // test rather than asked of the code under test: sample instants one
 // increment after the other, legal time by the rule of the site, and
-// energies as sums of puissance_instant hour after hour.
+// energies as sums of the clear sky's power hour after hour.
 
 #include "core/date_pv.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 #include "presentation/energies.h"
 
 #include <cstdint>
@@ -22,11 +23,19 @@ inline void PrintTo(Decoupage d, std::ostream* o)
 
 // GMT + decalage, one hour more from 27 March to 27 October (both excluded)
 // of the instant's year where the site has summer time.
-inline Date_PV heure_legale_a_la_main(const Date_PV& gmt)
+inline Date_PV heure_legale_a_la_main(const Date_PV& gmt, const Site_PV& site)
 {
-    const bool ete = base_site_et_date::heure_ete && gmt > Date_PV(0, 0, 27, 3, gmt.annee) &&
-                     gmt < Date_PV(0, 0, 27, 10, gmt.annee);
-    return gmt + Date_duree_PV(0, base_site_et_date::decalage + (ete ? 1 : 0), 0, 0, 0);
+    const bool ete = site.heure_ete && gmt > Date_PV(0, 0, 27, 3, gmt.annee) && gmt < Date_PV(0, 0, 27, 10, gmt.annee);
+    return gmt + Date_duree_PV(0, site.decalage + (ete ? 1 : 0), 0, 0, 0);
+}
+
+// The site of a test: latitude of the panel's default, longitude 0.
+inline Site_PV site_de_test(std::int32_t decalage = 0, bool heure_ete = false)
+{
+    Site_PV site;
+    site.decalage = decalage;
+    site.heure_ete = heure_ete;
+    return site;
 }
 
 // n instants from debut, one pas apart (GMT).
@@ -46,12 +55,13 @@ using Cle_energie = std::tuple<std::int32_t, std::int32_t, std::int32_t>; // yea
 // Wh of each legal day (par_jour) or month over n hourly samples from
 // debut, keyed in the order of time.
 inline std::map<Cle_energie, double> energies_a_la_main(const Date_PV& debut, std::size_t n, bool par_jour,
-                                                        const Panneau_PV& panneau)
+                                                        const Site_PV& site, const Panneau_PV& panneau)
 {
     std::map<Cle_energie, double> energies;
+    const Panneau_prepare prepare(site, panneau);
     for (const Date_PV& instant : instants_a_la_main(debut, Date_duree_PV(0, 1, 0, 0, 0), n)) {
-        const Date_PV legal = heure_legale_a_la_main(instant);
-        energies[{legal.annee, legal.mois, par_jour ? legal.jour : 0}] += puissance_instant(instant, panneau).puissance;
+        const Date_PV legal = heure_legale_a_la_main(instant, site);
+        energies[{legal.annee, legal.mois, par_jour ? legal.jour : 0}] += prepare.production(instant).puissance;
     }
     return energies;
 }

@@ -6,6 +6,7 @@
 #include "calcul_a_la_main.h"
 
 #include "core/periode.h"
+#include "core/ciel_clair.h"
 #include "presentation/csv.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/dictionnaire.h"
@@ -111,21 +112,22 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
     panneau.latitude = 38;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        base_site_et_date::decalage = c.decalage;
-        base_site_et_date::heure_ete = c.heure_ete;
+        Site_PV site = site_de_test(c.decalage, c.heure_ete);
+        site.latitude = panneau.latitude;
+        const Modele_ciel_clair ciel;
         std::wstring table;
         Releve releve;
         if (c.production) {
-            const Table_production t = table_production(c.debut, c.duree, c.increment, panneau);
+            const Table_production t = table_production(c.debut, c.duree, c.increment, ciel, site, panneau);
             table = t.texte;
             releve = t.releve;
         } else {
-            const Table_analemme t = table_analemme(c.debut, c.duree, c.increment, panneau);
+            const Table_analemme t = table_analemme(c.debut, c.duree, c.increment, site, panneau);
             table = t.texte;
             releve = t.releve;
         }
         EXPECT_EQ(releve.nature, c.production ? Nature_releve::production : Nature_releve::analemme);
-        const std::vector<Enregistrement> csv = lit_csv(texte_csv(releve.nature, releve.mesures, releve.energies));
+        const std::vector<Enregistrement> csv = lit_csv(texte_csv(releve));
         const std::size_t attendus = 1 + c.echantillons + (c.energies > 0 ? 2 + c.energies : 0);
         ASSERT_EQ(csv.size(), attendus);
         EXPECT_EQ(csv[0], c.production ? Enregistrement({"année", "mois", "jour", "heure", "minute", "puissance (W)",
@@ -142,21 +144,22 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
             SCOPED_TRACE(k);
             const Enregistrement& e = csv[1 + k];
             ASSERT_EQ(e.size(), 7u);
-            const Date_PV legal = heure_legale_a_la_main(instants[k]);
+            const Date_PV legal = heure_legale_a_la_main(instants[k], site);
             EXPECT_EQ(entier(e[0]), legal.annee);
             EXPECT_EQ(entier(e[1]), legal.mois);
             EXPECT_EQ(entier(e[2]), legal.jour);
             EXPECT_EQ(entier(e[3]), legal.heure);
             EXPECT_EQ(entier(e[4]), legal.minute);
             double premiere, seconde;
+            const Panneau_prepare prepare(site, panneau);
             if (c.production) {
-                const Mesure_PV m = puissance_instant(instants[k], panneau);
+                const Production_ciel_clair m = prepare.production(instants[k]);
                 premiere = m.puissance;
                 seconde = m.incidence;
             } else {
-                const Mesure_PV m = analemme_instant(instants[k], panneau);
-                premiere = m.incidence; // X
-                seconde = m.puissance;  // Y
+                const Point_analemme m = prepare.analemme(instants[k]);
+                premiere = m.x;
+                seconde = m.y;
             }
             // Full precision: the very doubles.
             EXPECT_EQ(reel_csv(e[5]), premiere);
@@ -173,7 +176,7 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
         const bool par_jour = c.energies > 0 && decoupage_periode(c.debut, c.duree) == Decoupage::jours;
         EXPECT_EQ(csv[2 + c.echantillons], par_jour ? Enregistrement({"année", "mois", "jour", "énergie (kWh)"})
                                                     : Enregistrement({"année", "mois", "énergie (kWh)"}));
-        const auto energies = energies_a_la_main(c.debut, c.heures, par_jour, panneau);
+        const auto energies = energies_a_la_main(c.debut, c.heures, par_jour, site, panneau);
         ASSERT_EQ(energies.size(), c.energies);
         double somme = 0;
         auto attendue = energies.begin();
@@ -191,14 +194,15 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
             EXPECT_NEAR(energie, attendue->second, 1e-9 * std::max(1.0, attendue->second));
             somme += energie;
         }
-        const double total = production_periode(c.debut, c.duree, panneau);
+        const double total = production_periode(c.debut, c.duree, ciel, site, panneau);
         EXPECT_NEAR(somme, total, 1e-9 * total);
     }
 }
 
 TEST_F(Csv, EntetesDansLaLangueCourante)
 {
-    const std::vector<Mesure_datee> une_mesure = {{20, 6, 21, 13, 0, 3266.5, 8.25}};
+    const Date_releve date{20, 6, 21, 13, 0};
+    const double valeurs[] = {3266.5, 8.25};
     const std::vector<Energie_datee> jours = {{20, 6, 21, 22900.5}};
     const std::vector<Energie_datee> mois = {{20, 6, 0, 700000}, {20, 7, 0, 0.125}};
     const struct
@@ -218,12 +222,20 @@ TEST_F(Csv, EntetesDansLaLangueCourante)
     };
     for (const auto& c : cas) {
         langue_courante = c.langue;
-        EXPECT_EQ(texte_csv(c.nature, une_mesure, c.energies ? *c.energies : std::vector<Energie_datee>{}),
-                  c.attendu);
+        Releve r;
+        r.nature = c.nature;
+        if (c.nature == Nature_releve::production)
+            r.grandeurs = {Grandeur::puissance, Grandeur::incidence};
+        r.ajoute(date, valeurs);
+        if (c.energies)
+            r.energies = *c.energies;
+        EXPECT_EQ(texte_csv(r), c.attendu);
     }
     // No sample: the header alone.
     langue_courante = 1;
-    EXPECT_EQ(texte_csv(Nature_releve::analemme, {}), "year,month,day,hour,minute,X,Y\r\n");
+    Releve vide;
+    vide.nature = Nature_releve::analemme;
+    EXPECT_EQ(texte_csv(vide), "year,month,day,hour,minute,X,Y\r\n");
 }
 
 TEST_F(Csv, ChampsEtNombres)

@@ -4,6 +4,7 @@
 
 #include "calcul_a_la_main.h"
 
+#include "core/ciel_clair.h"
 #include "core/periode.h"
 #include "presentation/energies.h"
 #include "presentation/tables_graphiques.h"
@@ -18,7 +19,10 @@
 
 namespace {
 
-using Energies = ::testing::Test;
+struct Energies : ::testing::Test
+{
+    const Modele_ciel_clair ciel;
+};
 
 const Date_duree_PV une_heure(0, 1, 0, 0, 0);
 
@@ -76,15 +80,14 @@ TEST_F(Energies, ParJourOuParMoisEnHeureLegale)
     const Panneau_PV panneau;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        base_site_et_date::decalage = c.decalage;
-        base_site_et_date::heure_ete = c.heure_ete;
+        const Site_PV site = site_de_test(c.decalage, c.heure_ete);
         EXPECT_EQ(decoupage_periode(c.debut, c.duree), c.decoupage);
         ASSERT_EQ(echantillons_periode(c.debut, c.duree, une_heure).size(), c.echantillons);
 
-        const Bilan_energie bilan = bilan_energie(c.debut, c.duree, panneau);
+        const Bilan_energie bilan = bilan_energie(c.debut, c.duree, ciel, site, panneau);
         EXPECT_EQ(bilan.decoupage, c.decoupage);
         // The same walk as the energy line: the same value, to the bit.
-        EXPECT_EQ(bilan.total, production_periode(c.debut, c.duree, panneau));
+        EXPECT_EQ(bilan.total, production_periode(c.debut, c.duree, ciel, site, panneau));
         ASSERT_EQ(bilan.parts.size(), c.parts);
         if (c.parts == 0)
             continue;
@@ -94,7 +97,7 @@ TEST_F(Energies, ParJourOuParMoisEnHeureLegale)
         EXPECT_EQ(Cle_energie(derniere.annee, derniere.mois, derniere.jour), c.derniere);
 
         const auto attendues =
-            energies_a_la_main(c.debut, c.echantillons, c.decoupage == Decoupage::jours, panneau);
+            energies_a_la_main(c.debut, c.echantillons, c.decoupage == Decoupage::jours, site, panneau);
         ASSERT_EQ(attendues.size(), c.parts);
         double somme = 0;
         auto attendue = attendues.begin();
@@ -114,14 +117,16 @@ TEST_F(Energies, UnDecoupageChoisi)
     // A companion may ask for days over a longer period, or no split at all.
     const Date_PV debut(0, 0, 1, 1, 20);
     const Date_duree_PV trois_mois(0, 0, 0, 3, 0);
-    const Bilan_energie jours = bilan_energie(debut, trois_mois, Panneau_PV(), Decoupage::jours);
+    const Site_PV site = site_de_test();
+    const Bilan_energie jours = bilan_energie(debut, trois_mois, ciel, site, Panneau_PV(), Decoupage::jours);
     EXPECT_EQ(jours.parts.size(), 31u + 29 + 31 + 1);
-    const Bilan_energie aucun = bilan_energie(debut, trois_mois, Panneau_PV(), Decoupage::aucun);
+    const Bilan_energie aucun = bilan_energie(debut, trois_mois, ciel, site, Panneau_PV(), Decoupage::aucun);
     EXPECT_TRUE(aucun.parts.empty());
     EXPECT_EQ(aucun.total, jours.total);
     // A period that starts past the end of the calendar: nothing at all.
     EXPECT_EQ(decoupage_periode(Date_PV(0, 0, 1, 1, 120), trois_mois), Decoupage::aucun);
-    EXPECT_TRUE(bilan_energie(Date_PV(0, 0, 1, 1, 120), trois_mois, Panneau_PV(), Decoupage::mois).parts.empty());
+    EXPECT_TRUE(
+        bilan_energie(Date_PV(0, 0, 1, 1, 120), trois_mois, ciel, site, Panneau_PV(), Decoupage::mois).parts.empty());
 }
 
 TEST_F(Energies, LesLignesApresLEnergieDeLaPeriode)
@@ -129,16 +134,16 @@ TEST_F(Energies, LesLignesApresLEnergieDeLaPeriode)
     // Three days from 25 June of year 20, two hours ahead: energies of 25 to
     // 28 June; then 40 days from 15 December of year 0, with no year
     // column before year 1.
-    base_site_et_date::decalage = 2;
+    const Site_PV site = site_de_test(2);
     const Panneau_PV panneau;
     const Date_PV juin(0, 0, 25, 6, 20);
-    const auto jours = energies_a_la_main(juin, 73, true, panneau);
+    const auto jours = energies_a_la_main(juin, 73, true, site, panneau);
     ASSERT_EQ(jours.size(), 4u);
     std::vector<double> j;
     for (const auto& [cle, energie] : jours)
         j.push_back(energie);
     const Date_PV decembre(0, 0, 15, 12, 0);
-    const auto mois = energies_a_la_main(decembre, 40 * 24 + 1, false, panneau);
+    const auto mois = energies_a_la_main(decembre, 40 * 24 + 1, false, site, panneau);
     ASSERT_EQ(mois.size(), 2u);
     const double m12 = mois.begin()->second, m1 = mois.rbegin()->second;
 
@@ -158,30 +163,32 @@ TEST_F(Energies, LesLignesApresLEnergieDeLaPeriode)
     };
     for (const auto& c : cas) {
         langue_courante = c.langue;
-        const Table_production t = table_production(juin, Date_duree_PV(0, 0, 3, 0, 0), une_heure, panneau);
+        const Table_production t =
+            table_production(juin, Date_duree_PV(0, 0, 3, 0, 0), une_heure, ciel, site, panneau);
         // The energy line is unchanged, and the energies by day follow it.
-        const std::wstring fin = ligne_energie(production_periode(juin, Date_duree_PV(0, 0, 3, 0, 0), panneau)) + c.jours;
+        const std::wstring fin =
+            ligne_energie(production_periode(juin, Date_duree_PV(0, 0, 3, 0, 0), ciel, site, panneau)) + c.jours;
         ASSERT_GE(t.texte.size(), fin.size());
         EXPECT_EQ(t.texte.substr(t.texte.size() - fin.size()), fin);
         EXPECT_EQ(t.texte[t.texte.size() - fin.size() - 1], L'\n');
-        EXPECT_EQ(lignes_energies(bilan_energie(decembre, Date_duree_PV(0, 0, 40, 0, 0), panneau)), c.mois);
+        EXPECT_EQ(lignes_energies(bilan_energie(decembre, Date_duree_PV(0, 0, 40, 0, 0), ciel, site, panneau)),
+                  c.mois);
     }
-    EXPECT_EQ(lignes_energies(bilan_energie(juin, Date_duree_PV(0, 0, 1, 0, 0), panneau)), L"");
+    EXPECT_EQ(lignes_energies(bilan_energie(juin, Date_duree_PV(0, 0, 1, 0, 0), ciel, site, panneau)), L"");
 }
 
 TEST_F(Energies, IndependantesDuPas)
 {
     // The table's increment changes its lines, never its energies.
-    base_site_et_date::decalage = -3;
-    base_site_et_date::heure_ete = true;
+    const Site_PV site = site_de_test(-3, true);
     const Date_PV debut(0, 7, 10, 3, 21);
     const Date_duree_PV duree(0, 0, 0, 2, 0);
-    const Bilan_energie attendu = bilan_energie(debut, duree, Panneau_PV());
+    const Bilan_energie attendu = bilan_energie(debut, duree, ciel, site, Panneau_PV());
     ASSERT_EQ(attendu.parts.size(), 3u);
     const std::wstring fin = ligne_energie(attendu.total) + lignes_energies(attendu);
     for (const Date_duree_PV& pas : {une_heure, Date_duree_PV(0, 5, 0, 0, 0), Date_duree_PV(0, 0, 1, 0, 0),
                                      Date_duree_PV(0, 0, 0, 1, 0), Date_duree_PV()}) {
-        const Table_production t = table_production(debut, duree, pas, Panneau_PV());
+        const Table_production t = table_production(debut, duree, pas, ciel, site, Panneau_PV());
         ASSERT_EQ(t.releve.energies.size(), attendu.parts.size());
         for (std::size_t i = 0; i < attendu.parts.size(); ++i)
             EXPECT_EQ(t.releve.energies[i].energie, attendu.parts[i].energie) << i;

@@ -1,10 +1,12 @@
 // The analemma figure: the Positions table's points, in time order, broken
 // where the table shows 0.00, 0.00. Expected runs are built sample by sample
-// from analemme_instant, a point left out where it gives exactly (0, 0).
+// from the panel's analemma points, a point left out where it gives exactly
+// (0, 0).
 
 #include "presentation/figure_analemme.h"
 
 #include "core/periode.h"
+#include "core/soleil.h"
 #include "presentation/tables_graphiques.h"
 #include "presentation/textes.h"
 
@@ -23,14 +25,15 @@ std::vector<Ttroncon> troncons_a_la_main(const Date_PV& debut, const Date_PV& du
 {
     std::vector<Ttroncon> troncons;
     Ttroncon courant;
+    const Panneau_prepare prepare(Site_PV(), panneau);
     for (const Date_PV& instant : echantillons_periode(debut, duree, increment)) {
-        const Mesure_PV m = analemme_instant(instant, panneau);
-        if (m.incidence == 0 && m.puissance == 0) {
+        const Point_analemme m = prepare.analemme(instant);
+        if (m.x == 0 && m.y == 0) {
             if (!courant.empty())
                 troncons.push_back(courant);
             courant.clear();
         } else {
-            courant.push_back({m.incidence, m.puissance});
+            courant.push_back({m.x, m.y});
         }
     }
     if (!courant.empty())
@@ -48,6 +51,13 @@ void attend_memes(const std::vector<Ttroncon>& obtenus, const std::vector<Ttronc
             EXPECT_EQ(obtenus[t][k].y, attendus[t][k].y) << t << " " << k;
         }
     }
+}
+
+// The figure Positions draws, from the table's walk.
+Tfigure figure_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
+                        const Panneau_PV& panneau)
+{
+    return table_analemme(debut, duree, increment, Site_PV(), panneau).figure;
 }
 
 Panneau_PV panneau(std::int32_t azimut, std::int32_t pendage)
@@ -104,7 +114,7 @@ TEST(FigureAnalemme, LesValeursDeLaTable)
     // its X and Y, an unseen sample as 0.00, 0.00 and ends a run.
     const Date_PV debut(0, 0, 20, 6, 20);
     const Date_duree_PV duree(0, 0, 2, 0, 0);
-    const std::wstring table = table_analemme(debut, duree, une_heure, panneau(0, 90)).texte;
+    const std::wstring table = table_analemme(debut, duree, une_heure, Site_PV(), panneau(0, 90)).texte;
     const Tfigure f = figure_analemme(debut, duree, une_heure, panneau(0, 90));
     ASSERT_GE(f.troncons.size(), 2u);
 

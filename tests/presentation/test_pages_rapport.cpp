@@ -4,6 +4,8 @@
 #include "presentation/textes.h"
 
 #include "core/periode.h"
+#include "core/soleil.h"
+#include "core/ciel_clair.h"
 #include "settings/dictionnaire.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +247,7 @@ TEST_F(PagesRapport, TableauAvecLeSiteDuDocument)
         EXPECT_EQ(e.heure, heures[k]) << k;
         EXPECT_EQ(e.jour, jours[k]) << k;
         EXPECT_EQ(e.mois, 3) << k;
-        const Mesure_PV m = puissance_instant(instants[k], document.panneau);
+        const Production_ciel_clair m = Panneau_prepare(document.site(), document.panneau).production(instants[k]);
         EXPECT_EQ(e.puissance, m.puissance) << k;
         EXPECT_EQ(e.incidence, m.incidence) << k;
     }
@@ -253,7 +255,8 @@ TEST_F(PagesRapport, TableauAvecLeSiteDuDocument)
     EXPECT_EQ(tableau.echantillons[2].puissance, 0.0);
     EXPECT_EQ(tableau.echantillons[2].incidence, -1.0);
     EXPECT_GT(tableau.echantillons[0].puissance, 0.0);
-    EXPECT_EQ(tableau.energie, production_periode(document.debut, document.duree, document.panneau));
+    EXPECT_EQ(tableau.energie,
+              production_periode(document.debut, document.duree, Modele_ciel_clair(), document.site(), document.panneau));
 }
 
 TEST_F(PagesRapport, TableauHeureEteEtIncrementNul)

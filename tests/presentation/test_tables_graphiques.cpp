@@ -3,6 +3,7 @@
 
 #include "core/entiers.h"
 #include "presentation/tables_graphiques.h"
+#include "core/ciel_clair.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 
@@ -25,23 +26,25 @@ using Tables = ::testing::Test;
 TEST_F(Tables, ProductionLigneParLigne)
 {
     // Noon then the two hours after it, 21 June of year 20, shown one hour ahead.
-    base_site_et_date::decalage = 1;
-    const Table_production t =
-        table_production(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 1, 0, 0, 0), une_heure, Panneau_PV());
+    Site_PV une_heure_d_avance;
+    une_heure_d_avance.decalage = 1;
+    const Table_production t = table_production(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 1, 0, 0, 0), une_heure,
+                                                Modele_ciel_clair(), une_heure_d_avance, Panneau_PV());
     const std::wstring attendu_debut = L"\nPuiss\tIncid\theure\tjour\tmois\t\n"
                                        L"3266\t 8\th 13\tj 21\tm  6\ta 20\n";
     EXPECT_EQ(t.texte.substr(0, attendu_debut.size()), attendu_debut);
     ASSERT_EQ(t.puissances.size(), 2u);
     EXPECT_NEAR(t.puissances[0], 3266.5, 0.1);
-    EXPECT_GE(t.cumul.puissance_max, t.cumul.puissance);
-    EXPECT_NEAR(t.cumul.puissance_max, t.puissances[0], 0.01);
+    EXPECT_GE(t.puissance_max, t.puissances[1]);
+    EXPECT_NEAR(t.puissance_max, t.puissances[0], 0.01);
     // The energy line ends the table, with no line end.
     const std::wstring fin = L"Production sur la période =    6.4 kWh";
     EXPECT_EQ(t.texte.substr(t.texte.size() - fin.size()), fin);
 
     langue_courante = 1;
     const Table_production anglais =
-        table_production(Date_PV(0, 0, 1, 1, 0), Date_duree_PV(), une_heure, Panneau_PV());
+        table_production(Date_PV(0, 0, 1, 1, 0), Date_duree_PV(), une_heure, Modele_ciel_clair(), une_heure_d_avance,
+                         Panneau_PV());
     // At night: no power, an unlit panel; year 0 has no year column.
     EXPECT_EQ(anglais.texte, L"\nPower\tIncid\thour\tday\tmonth\t\n"
                              L" 0\t-1\th  1\td  1\tm  1\n"
@@ -52,27 +55,27 @@ TEST_F(Tables, CasLimitesDuPas)
 {
     const Date_PV debut(0, 0, 21, 6, 20);
     // A null increment: the header and the energy line only.
-    const Table_production nul = table_production(debut, un_jour, Date_duree_PV(), Panneau_PV());
+    const Table_production nul = table_production(debut, un_jour, Date_duree_PV(), Modele_ciel_clair(), Site_PV(), Panneau_PV());
     EXPECT_TRUE(nul.puissances.empty());
-    EXPECT_EQ(nul.cumul.puissance_max, -1);
+    EXPECT_EQ(nul.puissance_max, -1);
     EXPECT_EQ(nul.texte, L"\nPuiss\tIncid\theure\tjour\tmois\t\nProduction sur la période =   22.9 kWh");
     // An increment longer than the length: the start alone.
-    EXPECT_EQ(table_production(debut, une_heure, un_jour, Panneau_PV()).puissances.size(), 1u);
-    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Panneau_PV()).texte,
+    EXPECT_EQ(table_production(debut, une_heure, un_jour, Modele_ciel_clair(), Site_PV(), Panneau_PV()).puissances.size(), 1u);
+    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Site_PV(), Panneau_PV()).texte,
               L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n");
 }
 
 TEST_F(Tables, Analemme)
 {
     const std::wstring t =
-        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Panneau_PV()).texte;
+        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Site_PV(), Panneau_PV()).texte;
     const std::wstring debut = L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21\tm  6\ta 20\n";
     EXPECT_EQ(t.substr(0, debut.size()), debut);
     const std::wstring derniere = t.substr(t.rfind(L'\n', t.size() - 2) + 1);
     EXPECT_EQ(derniere, L"-1.62\t-87.70\th 12\tj 21\tm 12\ta 20\n");
     // At night both coordinates are 0.00.
     const std::wstring nuit =
-        table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Panneau_PV()).texte;
+        table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Site_PV(), Panneau_PV()).texte;
     EXPECT_NE(nuit.find(L"\n0.00\t0.00\th  0\t"), std::wstring::npos);
 }
 

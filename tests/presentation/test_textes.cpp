@@ -39,8 +39,8 @@ TEST_F(Textes, ResumeDesParametres)
     Document_PV d;
     d.debut = Date_PV(0, 10, 15, 6, 20);
     d.duree.saisit_jour(L"1");
-    base_site_et_date::decalage = 1;
-    base_site_et_date::heure_ete = true;
+    d.decalage = 1;
+    d.heure_ete = true;
     EXPECT_EQ(texte_resume(L"Latitude modifiée", d, L"Polycristallin"),
               L"Latitude modifiée\n"
               L"Début de mesure\th 12\tj 15\tm  6\ta 20\n"
@@ -51,8 +51,6 @@ TEST_F(Textes, ResumeDesParametres)
               L"Décalage\u00a01\n"
               L"Heure d'été active\n");
     langue_courante = 1;
-    base_site_et_date::heure_ete = false;
-    base_site_et_date::decalage = 0;
     const std::wstring anglais = texte_resume(L"Latitude modifiée", Document_PV(), L"Film mince");
     EXPECT_EQ(anglais.substr(0, anglais.find(L'\n')), L"Latitude changed");
     EXPECT_NE(anglais.find(L"Type of panel : Film mince\n"), std::wstring::npos);

@@ -1,0 +1,26 @@
+#pragma once
+// The clear sky at the site the window's class-wide values describe: what
+// tests that set those values expect of the program, worked out through
+// the model's own steps.
+
+#include "core/ciel_clair.h"
+#include "core/periode.h"
+#include "core/soleil.h"
+
+// The class-wide offset, longitude and summer time, at the panel's latitude.
+inline Site_PV site_commun(const Panneau_PV& panneau)
+{
+    Site_PV site = Date_PV::site_commun();
+    site.latitude = panneau.latitude;
+    return site;
+}
+
+inline Production_ciel_clair puissance_instant(const Date_PV& instant, const Panneau_PV& panneau)
+{
+    return Panneau_prepare(site_commun(panneau), panneau).production(instant);
+}
+
+inline double production_periode(const Date_PV& debut, const Date_PV& duree, const Panneau_PV& panneau)
+{
+    return production_periode(debut, duree, Modele_ciel_clair(), site_commun(panneau), panneau);
+}
