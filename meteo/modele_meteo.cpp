@@ -54,9 +54,8 @@ std::shared_ptr<const Annee_meteo> pose_annee(const Fichier_meteo& fichier, cons
         instants.push_back(h.secondes_unix);
     const Site_spa site{fichier.site.latitude, fichier.site.longitude, fichier.site.altitude,
                         pression_altitude(fichier.site.altitude), TEMPERATURE_REFRACTION};
-    const std::vector<Position_soleil> soleil =
-        delta_t ? positions_soleil(instants, site, *delta_t) : positions_soleil(instants, site);
-    a->entrees.reserve(a->heures.size());
+    a->soleil = delta_t ? positions_soleil(instants, site, *delta_t) : positions_soleil(instants, site);
+    const std::vector<Position_soleil>& soleil = a->soleil;
     a->preparees.reserve(a->heures.size());
     for (std::size_t i = 0; i < a->heures.size(); ++i) {
         const Heure_meteo& ligne = fichier.heures[a->heures[i].rang];
@@ -69,7 +68,6 @@ std::shared_ptr<const Annee_meteo> pose_annee(const Fichier_meteo& fichier, cons
         e.zenith = soleil[i].zenith_apparent;
         e.azimut_soleil = soleil[i].azimut;
         e.jour_annee = jour_annee_utc(instants[i], annee);
-        a->entrees.push_back(e);
         a->preparees.push_back(prepare_heure(e, options));
     }
     return a;
@@ -86,16 +84,17 @@ public:
     Echantillon calcule(const Date_PV& instant) const override
     {
         const Modele_meteo::Heure_annee h = modele_.heure(instant);
-        const Heure_entree& e = h.annee->entrees[h.rang];
+        const Heure_meteo& ligne = modele_.fichier().heures[h.annee->heures[h.rang].rang];
+        const Position_soleil& soleil = h.annee->soleil[h.rang];
         const Sortie_heure s = calcule_heure(h.annee->preparees[h.rang], installation_);
         const std::pair<Grandeur, double> valeurs[] = {
-            {Grandeur::ghi, e.ghi},
-            {Grandeur::dni, e.dni},
-            {Grandeur::dhi, e.dhi},
-            {Grandeur::temperature_air, e.temperature_air},
-            {Grandeur::vent, e.vent},
-            {Grandeur::zenith, e.zenith},
-            {Grandeur::azimut_soleil, e.azimut_soleil},
+            {Grandeur::ghi, ligne.ghi},
+            {Grandeur::dni, ligne.dni},
+            {Grandeur::dhi, ligne.dhi},
+            {Grandeur::temperature_air, ligne.temperature},
+            {Grandeur::vent, ligne.vent},
+            {Grandeur::zenith, soleil.zenith_apparent},
+            {Grandeur::azimut_soleil, soleil.azimut},
             {Grandeur::incidence, s.incidence},
             {Grandeur::eclairement_plan, s.poa},
             {Grandeur::temperature_cellule, s.temperature_cellule},

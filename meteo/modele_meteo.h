@@ -16,6 +16,7 @@
 #include "core/modele_production.h"
 #include "meteo/chaine.h"
 #include "meteo/fichier_meteo.h"
+#include "meteo/spa.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ struct Annee_meteo
 {
     std::int32_t annee = 0; // Gregorian (2023, not 23)
     std::vector<Heure_posee> heures;
-    std::vector<Heure_entree> entrees;
+    std::vector<Position_soleil> soleil; // the chain takes the apparent zenith
     std::vector<Heure_preparee> preparees;
 };
 
