@@ -148,7 +148,8 @@ bool Date_PV::heure_ete_active(const Site_PV& site) const { return site.heure_et
 
 Date_PV Date_PV::ecart_legal(const Site_PV& site) const
 {
-    return Date_PV(0, sature_32(std::int64_t(site.decalage) + (heure_ete_active(site) ? 1 : 0)), 0, 0, 0);
+    return Date_PV(site.decalage_minutes, sature_32(std::int64_t(site.decalage) + (heure_ete_active(site) ? 1 : 0)),
+                   0, 0, 0);
 }
 
 Date_PV Date_PV::vers_heure_legale(const Site_PV& site) const { return *this + ecart_legal(site); }
@@ -167,8 +168,8 @@ struct Lectures_gmt
 Lectures_gmt lectures_gmt(const Date_PV& legal, const Site_PV& site)
 {
     const std::int64_t decalage = site.decalage;
-    return {legal - Date_PV(0, sature_32(decalage + 1), 0, 0, 0),
-            legal - Date_PV(0, sature_32(decalage), 0, 0, 0)};
+    return {legal - Date_PV(site.decalage_minutes, sature_32(decalage + 1), 0, 0, 0),
+            legal - Date_PV(site.decalage_minutes, sature_32(decalage), 0, 0, 0)};
 }
 
 } // namespace

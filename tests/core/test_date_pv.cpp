@@ -316,3 +316,32 @@ TEST_F(Sommes, DebutsPresDuChangementDAutomne)
     attend_date(gmt12, 0, 14, 26, 10, 24);
     EXPECT_EQ(gmt12.vers_heure_legale(site).heure, 3);
 }
+
+// Clocks of half an hour (a weather file's zone 5.5 or -3.5): the minutes
+// go with the hours, summer time adds its hour on top; every instant goes
+// to legal time and back. Worked out by hand.
+TEST_F(Sommes, DecalageDeMinutes)
+{
+    const struct
+    {
+        std::int32_t decalage, minutes;
+        bool ete;
+        Date_PV gmt, legal;
+    } cas[] = {
+        {5, 30, false, Date_PV(30, 18, 31, 12, 22), Date_PV(0, 0, 1, 1, 23)},
+        {-3, -30, false, Date_PV(0, 2, 1, 1, 23), Date_PV(30, 22, 31, 12, 22)},
+        {-3, -30, false, Date_PV(15, 3, 1, 3, 24), Date_PV(45, 23, 29, 2, 24)},
+        {1, 30, true, Date_PV(0, 10, 1, 7, 23), Date_PV(30, 13, 1, 7, 23)},
+        {1, 30, true, Date_PV(0, 10, 1, 12, 23), Date_PV(30, 11, 1, 12, 23)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(texte(c.gmt));
+        site.decalage = c.decalage;
+        site.decalage_minutes = c.minutes;
+        site.heure_ete = c.ete;
+        const Date_PV legal = c.gmt.vers_heure_legale(site);
+        attend_date(legal, c.legal.minute, c.legal.heure, c.legal.jour, c.legal.mois, c.legal.annee);
+        EXPECT_EQ(c.legal.vers_heure_gmt(site), c.gmt);
+        EXPECT_FALSE(c.legal.heure_legale_sautee(site));
+    }
+}
