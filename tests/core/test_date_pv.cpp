@@ -331,7 +331,7 @@ TEST_F(Sommes, DecalageDeMinutes)
         {5, 30, false, Date_PV(30, 18, 31, 12, 22), Date_PV(0, 0, 1, 1, 23)},
         {-3, -30, false, Date_PV(0, 2, 1, 1, 23), Date_PV(30, 22, 31, 12, 22)},
         {-3, -30, false, Date_PV(15, 3, 1, 3, 24), Date_PV(45, 23, 29, 2, 24)},
-        {1, 30, true, Date_PV(0, 10, 1, 7, 23), Date_PV(30, 13, 1, 7, 23)},
+        {1, 30, true, Date_PV(0, 10, 1, 7, 23), Date_PV(30, 12, 1, 7, 23)},
         {1, 30, true, Date_PV(0, 10, 1, 12, 23), Date_PV(30, 11, 1, 12, 23)},
     };
     for (const auto& c : cas) {
