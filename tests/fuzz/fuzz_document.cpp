@@ -6,7 +6,9 @@
 #include "presentation/pages_rapport.h"
 #include "presentation/tables_graphiques.h"
 #include "presentation/trace_graphique.h"
+#include "core/ciel_clair.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 #include "settings/document_extension.h"
 #include "settings/document_fichier.h"
 #include "settings/document_image.h"
@@ -56,8 +58,9 @@ void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
     texte_resume(L"Param\u00e8tres", document, L"Polycristallin");
     textes_axe_x(document.increment, 10);
     const Date_PV& duree = duree_de_l_energie(document);
-    const Table_production t = table_production(document.debut, duree, document.increment, document.panneau);
-    table_analemme(document.debut, duree, document.increment, document.panneau);
+    const Table_production t = table_production(document.debut, duree, document.increment, Modele_ciel_clair(),
+                                                document.site(), document.panneau);
+    table_analemme(document.debut, duree, document.increment, document.site(), document.panneau);
 
     // The axes as the Rapport command sets them, then the curve's pixels.
     Taxe axe_x, axe_y;
@@ -175,9 +178,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     document.ecrit_site_commun();
     const std::vector<Date_PV> echantillons =
         echantillons_periode(document.debut, document.duree, document.increment);
-    production_periode(document.debut, duree_de_l_energie(document), document.panneau);
+    production_periode(document.debut, duree_de_l_energie(document), Modele_ciel_clair(), document.site(),
+                       document.panneau);
+    const Panneau_prepare prepare(document.site(), document.panneau);
     for (std::size_t i = 0; i < echantillons.size() && i < POINTS_ANALEMME; ++i)
-        analemme_instant(echantillons[i], document.panneau);
+        prepare.analemme(echantillons[i]);
     // The bytes past the record choose the page height: -10 to 117 rows of table.
     const std::int32_t lignes_utiles = taille > TAILLE_DOCUMENT ? std::int32_t(octets[TAILLE_DOCUMENT] % 128) - 10 : 58;
     ecrit_les_textes(document, lignes_utiles);
