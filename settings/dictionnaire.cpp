@@ -123,6 +123,7 @@ const Paire paires[] = {
     {L"fichiers.html", L"files.html"},
     {L"modele.html", L"model.html"},
     {L"rapport.html", L"report.html"},
+    {L"meteo.html", L"weather.html"},
     // Between a message and what it is about: French sets a space before the colon.
     {L" : ", L": "},
     // A document extension refused, and the setting it is about.
@@ -143,6 +144,19 @@ const Paire paires[] = {
     {L"pertes", L"losses"},
     {L"rendement de l'onduleur", L"inverter efficiency"},
     {L"limite DC de l'onduleur", L"inverter DC limit"},
+    // The months beside the chart's monthly bars, short.
+    {L"janv.", L"Jan"},
+    {L"févr.", L"Feb"},
+    {L"mars", L"Mar"},
+    {L"avr.", L"Apr"},
+    {L"mai", L"May"},
+    {L"juin", L"Jun"},
+    {L"juil.", L"Jul"},
+    {L"août", L"Aug"},
+    {L"sept.", L"Sep"},
+    {L"oct.", L"Oct"},
+    {L"nov.", L"Nov"},
+    {L"déc.", L"Dec"},
 };
 
 const Dictionnaire_PV& dictionnaire()
