@@ -77,6 +77,9 @@ void MainFrame::produit_rapport()
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
     retient_table(t.releve);
     graphique->fixe_courbe(0, t.puissances);
+    // A period split by month shows its months as bars too (efface_points
+    // took away those of the last run).
+    graphique->montre_barres(energies_mensuelles(t.releve.energies));
 
     echelonne_axes(t, graphique->axe_x, graphique->axe_y);
     // The label follows the new graduations now: the update pass that would

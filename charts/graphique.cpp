@@ -87,7 +87,10 @@ void Tgraphique::efface_points()
     for (Tserie& serie : series_)
         serie.points.clear();
     figure_.reset();
+    energies_barres_.clear();
 }
+
+void Tgraphique::montre_barres(std::vector<Tenergie_mois> energies) { energies_barres_ = std::move(energies); }
 
 void Tgraphique::montre_figure(Tfigure figure, const wxColour& couleur)
 {
@@ -108,8 +111,13 @@ void Tgraphique::dessine(wxDC& dc, float echelle)
     // A pas of 0 raised to 1 stays so in the window's own axes.
     nb_graduations(axe_x);
     nb_graduations(axe_y);
-    mise_en_page_ = figure_ ? met_en_page_figure(*figure_, ecran, cadre, mesure)
-                            : met_en_page(axe_x, axe_y, ecran, cadre, mesure);
+    barres_.reset();
+    if (!figure_ && !energies_barres_.empty())
+        barres_ = met_en_page_barres(energies_barres_, ecran, mesure);
+    // The curve is laid out and drawn in its part as in a chart of that size.
+    ecran_courbe_ = barres_ ? barres_->courbe : ecran;
+    mise_en_page_ = figure_ ? met_en_page_figure(*figure_, ecran_courbe_, cadre, mesure)
+                            : met_en_page(axe_x, axe_y, ecran_courbe_, cadre, mesure);
     trace_axes(dc);
     for (const Tetiquette* e : {&mise_en_page_.titre_x, &mise_en_page_.titre_y})
         trace_texte(*e, dc);
@@ -123,6 +131,7 @@ void Tgraphique::dessine(wxDC& dc, float echelle)
             trace_courbe(serie, dc);
     }
     trace_marque(dc);
+    trace_barres(dc);
 }
 
 void Tgraphique::choisit_police(wxDC& dc, float echelle) const
@@ -140,7 +149,7 @@ void Tgraphique::peint_fond(wxDC& dc) const
 
 void Tgraphique::trace_segment(bool ombre, const Tsegment& s, wxDC& dc) const
 {
-    const Tsegment_pixels p = pixels_segment(s, ombre, taille_de(dc), mise_en_page_.cadre);
+    const Tsegment_pixels p = pixels_segment(s, ombre, ecran_courbe_, mise_en_page_.cadre);
     dc.SetPen(wxPen(ombre ? couleur_ombre : couleur_axes, 2, wxPENSTYLE_SOLID));
     dc.DrawLine(p.p.x, p.p.y, p.q.x, p.q.y);
 }
@@ -162,7 +171,7 @@ void Tgraphique::trace_courbe(const Tserie& serie, wxDC& dc) const
 {
     const Tmise_en_page& m = mise_en_page_;
     const std::vector<Tpixel> p =
-        extremes_par_colonne(pixels_courbe(serie.points, m.axe_x, m.axe_y, taille_de(dc), m.cadre));
+        extremes_par_colonne(pixels_courbe(serie.points, m.axe_x, m.axe_y, ecran_courbe_, m.cadre));
     if (p.size() < 2)
         return;
     dc.SetPen(wxPen(serie.couleur, 1, wxPENSTYLE_SOLID));
@@ -182,7 +191,7 @@ void Tgraphique::trace_figure(wxDC& dc) const
     dc.SetBrush(wxBrush(couleur_figure_, wxBRUSHSTYLE_SOLID));
     std::vector<wxPoint> points;
     for (const Ttroncon& troncon : figure_->troncons) {
-        const std::vector<Tpixel> p = pixels_troncon(troncon, m.axe_x, m.axe_y, taille_de(dc), m.cadre);
+        const std::vector<Tpixel> p = pixels_troncon(troncon, m.axe_x, m.axe_y, ecran_courbe_, m.cadre);
         if (p.size() == 1) {
             // A point seen between two unseen ones: a dot, not lost.
             dc.DrawRectangle(p[0].x - 1, p[0].y - 1, 3, 3);
@@ -205,7 +214,7 @@ void Tgraphique::trace_marque(wxDC& dc)
     if (!plus_grande)
         return;
     const Tmise_en_page& m = mise_en_page_;
-    const Ttaille ecran = taille_de(dc);
+    const Ttaille ecran = ecran_courbe_;
     const Tpixel point = vers_pixels(
         vers_logique(borne(plus_grande->first, plus_grande->second, m.axe_x, m.axe_y), m.axe_x, m.axe_y, m.cadre),
         ecran, m.cadre);
@@ -229,6 +238,23 @@ void Tgraphique::trace_marque(wxDC& dc)
         dc.DrawRectangle(b.x, b.y, b.w, b.h);
         trace_texte(*marque_->valeur, dc);
     }
+}
+
+void Tgraphique::trace_barres(wxDC& dc) const
+{
+    if (!barres_)
+        return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(couleur_barres, wxBRUSHSTYLE_SOLID));
+    for (const Tbarre& b : barres_->barres)
+        if (b.rectangle.w > 0)
+            dc.DrawRectangle(b.rectangle.x, b.rectangle.y, b.rectangle.w, b.rectangle.h);
+    if (barres_->titre)
+        trace_texte(*barres_->titre, dc);
+    for (const Tbarre& b : barres_->barres)
+        for (const auto* e : {&b.mois, &b.valeur})
+            if (*e)
+                trace_texte(**e, dc);
 }
 
 void Tgraphique::sur_peinture(wxPaintEvent&)

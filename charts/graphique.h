@@ -2,11 +2,14 @@
 // The plotting window: two axes with their ticks, values and titles, and up
 // to four series of points joined by straight lines, the largest value of
 // the first one marked; or instead a figure on axes of equal scales fitted
-// to it. Laid out in a 10000 x 10000 logical frame stretched over the client
-// area at every paint, the plotting area narrowed to leave room for the
+// to it; and beside the curve or below it, the monthly energies as bars
+// (presentation/barres_mensuelles), the curve then laid out in the rest as
+// in a smaller chart. Laid out in a 10000 x 10000 logical frame stretched over the client
+// area (or the curve's part of it) at every paint, the plotting area narrowed to leave room for the
 // texts (presentation/mise_en_page_graphique). It only draws; other windows
 // change its axes, points and figure and ask for a refresh.
 
+#include "presentation/barres_mensuelles.h"
 #include "presentation/mise_en_page_graphique.h"
 #include "presentation/trace_graphique.h"
 
@@ -54,6 +57,7 @@ public:
     static constexpr std::int32_t x_limite = 10000; // x must stay below it
     const Tcadre cadre; // the layout before the texts make room for themselves
     const wxColour couleur_marque = wxColour(255, 0, 0); // the square on the largest value
+    const wxColour couleur_barres = wxColour(0, 96, 192); // the monthly bars
 
     // Appends a series without points; an empty name becomes "sans titre".
     // False, and nothing changes, once nb_series_max series exist.
@@ -67,7 +71,7 @@ public:
     // False, and nothing changes, when s is not a series.
     bool fixe_courbe(std::int32_t s, const std::vector<float>& valeurs);
     // Every series loses its points and keeps its name and colour; the
-    // figure goes.
+    // figure and the monthly bars go.
     void efface_points();
     const std::vector<Tserie>& donne_series() const { return series_; }
 
@@ -75,6 +79,11 @@ public:
     // axe_x and axe_y (which it leaves as they are) until efface_points.
     void montre_figure(Tfigure figure, const wxColour& couleur);
     const std::optional<Tfigure>& donne_figure() const { return figure_; }
+
+    // The monthly energies drawn as bars beside or below the series, until
+    // efface_points; none for an empty list. Not drawn with a figure.
+    void montre_barres(std::vector<Tenergie_mois> energies);
+    const std::vector<Tenergie_mois>& donne_energies_barres() const { return energies_barres_; }
 
     // Draws the whole chart into any device context, scaled to its size;
     // echelle divides the text size.
@@ -84,6 +93,10 @@ public:
     // the largest value, when the first series had a curve.
     const Tmise_en_page& donne_mise_en_page() const { return mise_en_page_; }
     const std::optional<Tmarque>& donne_marque() const { return marque_; }
+    // The bars of the last drawing, when it had some; and the part of the
+    // device context the curve was laid out in (the whole without bars).
+    const std::optional<Tbarres>& donne_barres() const { return barres_; }
+    Ttaille donne_taille_courbe() const { return ecran_courbe_; }
 
 private:
     std::vector<Tserie> series_;
@@ -91,6 +104,9 @@ private:
     wxColour couleur_figure_;
     Tmise_en_page mise_en_page_;
     std::optional<Tmarque> marque_;
+    std::vector<Tenergie_mois> energies_barres_;
+    std::optional<Tbarres> barres_;
+    Ttaille ecran_courbe_{0, 0};
 
     void choisit_police(wxDC& dc, float echelle) const;
     void peint_fond(wxDC& dc) const;
@@ -100,6 +116,7 @@ private:
     void trace_courbe(const Tserie& serie, wxDC& dc) const;
     void trace_figure(wxDC& dc) const;
     void trace_marque(wxDC& dc);
+    void trace_barres(wxDC& dc) const;
     void sur_peinture(wxPaintEvent& evenement);
 
     wxDECLARE_EVENT_TABLE();

@@ -111,12 +111,15 @@ TEST_F(Commandes, RapportSansPasEtAuDelaDeDixMillePoints)
     const auto& points = g->donne_series()[0].points;
     ASSERT_EQ(points.size(), 10201u);
     EXPECT_EQ(points.rbegin()->first, 10200);
-    // Drawn a few points a pixel column, the last sample at the axis's end.
+    // Drawn a few points a pixel column, the last sample at the axis's end,
+    // in the curve's part of the chart (the months' bars have the rest).
     const Tmise_en_page m = dessine(g);
+    const Ttaille courbe = g->donne_taille_courbe();
+    EXPECT_TRUE(g->donne_barres());
     const std::vector<Tpixel> traces =
-        extremes_par_colonne(pixels_courbe(points, m.axe_x, m.axe_y, {336, 238}, m.cadre));
-    EXPECT_LE(traces.size(), 4u * 336u);
-    const Tpixel fin_axe = vers_pixels({double(m.cadre.extremite_x.x), 0}, {336, 238}, m.cadre);
+        extremes_par_colonne(pixels_courbe(points, m.axe_x, m.axe_y, courbe, m.cadre));
+    EXPECT_LE(traces.size(), 4u * unsigned(courbe.w));
+    const Tpixel fin_axe = vers_pixels({double(m.cadre.extremite_x.x), 0}, courbe, m.cadre);
     EXPECT_LE(std::abs(traces.back().x - fin_axe.x), 1);
 }
 
@@ -396,4 +399,58 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     fenetre->a_mettre_a_jour = true;
     peint();
     EXPECT_EQ(lignes_zone(fenetre), resume);
+}
+
+TEST_F(Commandes, RapportParMoisMontreSesBarresEtRienDAutre)
+{
+    Tgraphique* g = fenetre->graphique;
+    document_courant.increment = une_heure;
+    const struct
+    {
+        const char* nom;
+        Date_PV debut;
+        Date_duree_PV duree;
+        std::size_t barres;
+    } cas[] = {
+        // A year from 1 January: its twelve months, and the next January
+        // for the period's last instant, its midnight.
+        {"a year from January", Date_PV(0, 0, 1, 1, 20), Date_duree_PV(0, 0, 0, 12, 0), 13},
+        // From 15 March: both ends of the year cut a month, thirteen.
+        {"a year from 15 March", Date_PV(0, 0, 15, 3, 20), Date_duree_PV(0, 0, 0, 12, 0), 13},
+        // Three days: split by day, no bars.
+        {"three days", Date_PV(0, 0, 21, 6, 20), Date_duree_PV(0, 0, 3, 0, 0), 0},
+        // A day: no split.
+        {"a day", Date_PV(0, 0, 21, 6, 20), Date_duree_PV(0, 23, 0, 0, 0), 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // After a year each time, so that a Rapport without months clears them.
+        document_courant.debut = Date_PV(0, 0, 1, 1, 20);
+        document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
+        commande(ID_RAPPORT);
+        ASSERT_EQ(g->donne_energies_barres().size(), 13u);
+        document_courant.debut = c.debut;
+        document_courant.duree = c.duree;
+        commande(ID_RAPPORT);
+        ASSERT_EQ(g->donne_energies_barres().size(), c.barres);
+        dessine(g, 800, 500);
+        EXPECT_EQ(g->donne_barres().has_value(), c.barres > 0);
+        if (c.barres == 0)
+            continue;
+        EXPECT_EQ(g->donne_barres()->barres.size(), c.barres);
+        // The bars say the table's energies: kWh with one decimal, the last
+        // lines of the table reading the same month by month.
+        const std::wstring t = texte(fenetre).ToStdWstring();
+        for (const Tbarre& b : g->donne_barres()->barres) {
+            ASSERT_TRUE(b.valeur);
+            EXPECT_NE(t.find(b.valeur->texte + L" kWh"), std::wstring::npos) << b.valeur->texte;
+        }
+        EXPECT_EQ(g->donne_energies_barres().front().mois, c.debut.donne_mois());
+    }
+
+    // Positions takes them away.
+    commande(ID_POSITIONS);
+    EXPECT_TRUE(g->donne_energies_barres().empty());
+    dessine(g);
+    EXPECT_FALSE(g->donne_barres());
 }
