@@ -80,6 +80,7 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // question before a file that is not a document is replaced, and the
     // name a refused start-up document is kept under; the colon between a
     // message and its subject, and the seventeen of a refused document
-    // extension.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 119u);
+    // extension; the sixteen column headers of weather tables and
+    // energies, and the seven refusals of weather settings.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 142u);
 }
