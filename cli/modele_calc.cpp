@@ -51,7 +51,7 @@ std::optional<Refus> applique_options(const Arguments& a, Reglages_meteo& r)
     if (valeurs[1])
         r.montage = Montage_meteo(*valeurs[1]);
     if (valeurs[2])
-        r.iam = *valeurs[2] == 1;
+        r.iam = *valeurs[2] == 0; // "on" first
     if (a.meteo)
         r.fichier = fs::absolute(fs::u8path(*a.meteo)).u8string();
     return std::nullopt;

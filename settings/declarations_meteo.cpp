@@ -24,7 +24,7 @@ const Declaration_choix_meteo DECLARATION_MONTAGE = {
     "--montage", "Mounting, for the cells' temperature (default open-rack)",
     {"open-rack", "close-roof", "open-rack-polymer", "insulated"}, L"Montage non valide"};
 const Declaration_choix_meteo DECLARATION_IAM = {
-    "--iam", "The cover glass's reflection of the beam (default on)", {"off", "on", nullptr, nullptr},
+    "--iam", "The cover glass's reflection of the beam (default on)", {"on", "off", nullptr, nullptr},
     L"IAM non valide"};
 
 std::string noms_en_texte(const Declaration_choix_meteo& d)

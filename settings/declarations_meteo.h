@@ -53,7 +53,7 @@ struct Declaration_choix_meteo
 };
 extern const Declaration_choix_meteo DECLARATION_TRANSPOSITION;
 extern const Declaration_choix_meteo DECLARATION_MONTAGE;
-extern const Declaration_choix_meteo DECLARATION_IAM; // off, on
+extern const Declaration_choix_meteo DECLARATION_IAM; // on, off
 extern const Declaration_reel_meteo& DECLARATION_ALBEDO;
 extern const char* const OPTION_METEO; // "--meteo"
 

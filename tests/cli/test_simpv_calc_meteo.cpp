@@ -5,6 +5,7 @@
 #include "lance_commande.h"
 
 #include "../meteo/references.h"
+#include "settings/declarations_meteo.h"
 #include "settings/document_fichier.h"
 #include "settings/document_pv.h"
 #include "support/lecture_csv.h"
@@ -336,4 +337,59 @@ TEST(SimpvCalcMeteoTable, LignesHorairesSurLHorlogeDuFichier)
     EXPECT_EQ(lignes("3h", "en").size(), 10u);
     EXPECT_EQ(lignes("3h", "en")[0][5], "GHI (W/m²)");
     EXPECT_EQ(lignes("3h", "en")[0][8], "air temperature (°C)");
+}
+
+namespace {
+
+// "\-\-albedo": the manual's roff escapes its dashes.
+std::string en_roff(const std::string& texte)
+{
+    std::string roff;
+    for (char c : texte)
+        roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    return roff;
+}
+
+// The manual's paragraph of an option, up to the next one.
+std::string paragraphe(const std::string& manuel, const std::string& option)
+{
+    for (const char* macro : {".BI ", ".BR "}) {
+        const std::size_t debut = manuel.find(macro + en_roff(option) + " ");
+        if (debut != std::string::npos)
+            return manuel.substr(debut, manuel.find(".TP", debut) - debut);
+    }
+    return std::string();
+}
+
+} // namespace
+
+// Each weather setting is an option of table, energy and optimum (not of
+// analemma), its help line and the manual stating the declared bounds or
+// names.
+TEST(SimpvCalcMeteoAide, OptionsDesReglagesMeteoDeclares)
+{
+    std::ifstream f(SIMPV_SOURCES "/data/man/simpv-calc.1");
+    std::ostringstream t;
+    t << f.rdbuf();
+    const std::string manuel = t.str();
+    ASSERT_FALSE(manuel.empty());
+    for (const char* commande : {"table", "energy", "optimum"}) {
+        const std::string aide = lance({commande, "--help"}).sortie;
+        EXPECT_NE(aide.find(std::string("  ") + OPTION_METEO + " FILE "), std::string::npos) << commande;
+        for (const Declaration_reel_meteo& d : DECLARATIONS_REELS_METEO)
+            EXPECT_NE(aide.find(std::string("  ") + d.option + ' ' + d.valeur_option + ' '), std::string::npos)
+                << commande << ' ' << d.option;
+        for (const Declaration_choix_meteo* d : {&DECLARATION_TRANSPOSITION, &DECLARATION_MONTAGE, &DECLARATION_IAM})
+            EXPECT_NE(aide.find(std::string("  ") + d->option + ' ' + noms_en_texte(*d)), std::string::npos)
+                << commande << ' ' << d->option;
+    }
+    EXPECT_EQ(lance({"analemma", "--help"}).sortie.find(OPTION_METEO), std::string::npos);
+    for (const Declaration_reel_meteo& d : DECLARATIONS_REELS_METEO) {
+        SCOPED_TRACE(d.option);
+        EXPECT_NE(lance({"energy", "--help"}).sortie.find("(" + std::string(d.bornes_texte) + ")"), std::string::npos);
+        EXPECT_NE(paragraphe(manuel, d.option).find("(" + en_roff(d.bornes_texte)), std::string::npos);
+    }
+    for (const Declaration_choix_meteo* d : {&DECLARATION_TRANSPOSITION, &DECLARATION_MONTAGE, &DECLARATION_IAM})
+        EXPECT_NE(paragraphe(manuel, d->option).find(en_roff(noms_en_texte(*d))), std::string::npos) << d->option;
+    EXPECT_NE(paragraphe(manuel, OPTION_METEO), "");
 }
