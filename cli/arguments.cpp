@@ -81,7 +81,8 @@ void options_meteo(CLI::App* s, Arguments& a)
 {
     s->add_option_function<std::string>(OPTION_METEO, [&a](const std::string& v) { a.meteo = v; },
                                         "Hourly weather file (EPW, TMY3 csv, PVGIS csv or json): the production "
-                                        "under its sky, at its site and on its clock")
+                                        "under its sky, at its site and on its clock; the start's date and hour "
+                                        "are read on that clock")
         ->type_name("FILE");
     const struct
     {
