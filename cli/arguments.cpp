@@ -75,6 +75,35 @@ std::string message_usage(const CLI::ParseError& e)
     return texte;
 }
 
+// The weather file and its settings, as declared; their values are read
+// later, with their messages.
+void options_meteo(CLI::App* s, Arguments& a)
+{
+    s->add_option_function<std::string>(OPTION_METEO, [&a](const std::string& v) { a.meteo = v; },
+                                        "Hourly weather file (EPW, TMY3 csv, PVGIS csv or json): the production "
+                                        "under its sky, at its site and on its clock; the start's date and hour "
+                                        "are read on that clock")
+        ->type_name("FILE");
+    const struct
+    {
+        const Declaration_choix_meteo& declaration;
+        std::optional<std::string> Arguments::*membre;
+    } choix[] = {{DECLARATION_TRANSPOSITION, &Arguments::transposition},
+                 {DECLARATION_MONTAGE, &Arguments::montage},
+                 {DECLARATION_IAM, &Arguments::iam}};
+    for (const auto& c : choix)
+        s->add_option_function<std::string>(
+             c.declaration.option, [&a, membre = c.membre](const std::string& v) { a.*membre = v; },
+             c.declaration.aide_option)
+            ->type_name(noms_en_texte(c.declaration));
+    for (std::size_t i = 0; i < DECLARATIONS_REELS_METEO.size(); ++i) {
+        const Declaration_reel_meteo& d = DECLARATIONS_REELS_METEO[i];
+        s->add_option_function<std::string>(d.option, [&a, i](const std::string& v) { a.reels_meteo[i] = v; },
+                                            std::string(d.aide_option) + " (" + d.bornes_texte + ")")
+            ->type_name(d.valeur_option);
+    }
+}
+
 } // namespace
 
 std::optional<Texte_debut> decoupe_debut(const std::string& texte)
@@ -211,6 +240,8 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
               "Step between two samples, written as --duree; 0 (a first start's) gives no rows")
             ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
                           [](const std::string& v) { return decoupe_duree(v).has_value(); }));
+        if (c.commande != Commande::analemme)
+            options_meteo(s, a);
         texte("--save", &Arguments::enregistre, "FILE.hdyn", "Write the settings used as a document");
         texte("--output", &Arguments::sortie, "FILE",
               "Write the results into this file, whole or not at all; - is standard output, written as the rows come");

@@ -3,6 +3,7 @@
 // Only their form is checked here; the values are read later by the
 // window's field rules, with the fields' messages.
 
+#include "settings/declarations_meteo.h"
 #include "settings/reglages.h"
 
 #include <array>
@@ -40,6 +41,12 @@ struct Arguments
     std::optional<std::string> debut;
     std::optional<std::string> duree;
     std::optional<std::string> increment;
+    // The weather file and its settings, applied over the document's.
+    std::optional<std::string> meteo;
+    std::array<std::optional<std::string>, DECLARATIONS_REELS_METEO.size()> reels_meteo; // by declaration
+    std::optional<std::string> transposition;
+    std::optional<std::string> montage;
+    std::optional<std::string> iam;
 
     Par par = Par::total;
     std::optional<std::string> plage_azimut;

@@ -1,8 +1,10 @@
 #include "cli/resultats.h"
 
+#include "cli/modele_calc.h"
 #include "core/ciel_clair.h"
 #include "core/periode.h"
 #include "core/soleil.h"
+#include "meteo/bilan_meteo.h"
 #include "presentation/csv.h"
 #include "presentation/energies.h"
 #include "settings/dictionnaire.h"
@@ -10,7 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <initializer_list>
+#include <iterator>
+#include <optional>
 
 // Keys in the order written here.
 using json = nlohmann::ordered_json;
@@ -21,28 +24,36 @@ const char* const FIN_DE_LIGNE = "\r\n";
 
 double kwh(double wh) { return wh / 1000; }
 
-std::string entete(std::initializer_list<const wchar_t*> noms)
-{
-    std::string ligne;
-    for (const wchar_t* nom : noms) {
-        if (!ligne.empty())
-            ligne += ',';
-        ligne += champ_csv(traduit(nom));
-    }
-    return ligne + FIN_DE_LIGNE;
-}
-
 json date_json(const Date_PV& d)
 {
     return {{"year", d.annee}, {"month", d.mois}, {"day", d.jour}, {"hour", d.heure}, {"minute", d.minute}};
 }
 
+// The weather settings the results come from, under the names of their
+// options; the file as the document holds it.
+json meteo_json(const Modele_meteo& modele)
+{
+    const Options_meteo& o = modele.options();
+    const Reglages_meteo& r = document_courant.meteo;
+    json m = {{"meteo", *r.fichier},
+              {"transposition", DECLARATION_TRANSPOSITION.noms[std::size_t(r.transposition.value_or(Transposition_meteo::perez))]},
+              {"albedo", o.albedo},
+              {"montage", DECLARATION_MONTAGE.noms[std::size_t(r.montage.value_or(Montage_meteo::open_rack))]},
+              {"iam", o.iam ? "on" : "off"},
+              {"pertes", o.pertes_pct},
+              {"rendement_onduleur", o.rendement_onduleur_pct}};
+    if (o.limite_dc_onduleur_w)
+        m["onduleur_dc"] = *o.limite_dc_onduleur_w;
+    return m;
+}
+
 // The settings the results come from, under the names of their options;
-// the start in legal time.
-json reglages_json()
+// the start in legal time (in weather mode, the same date and hour on the
+// file's clock).
+json reglages_json(const Modele_meteo* meteo)
 {
     const Document_PV& d = document_courant;
-    return {{"latitude", d.panneau.latitude},
+    json r = {{"latitude", d.panneau.latitude},
             {"longitude", d.longitude},
             {"decalage", d.decalage},
             {"heure_ete", d.heure_ete},
@@ -53,10 +64,31 @@ json reglages_json()
             {"debut", date_json(d.debut.vers_heure_legale(d.site()))},
             {"duree", date_json(d.duree)},
             {"increment", date_json(d.increment)}};
+    if (meteo)
+        r.update(meteo_json(*meteo));
+    return r;
 }
 
-// The model of the results: the program's clear sky.
+// The model of the results without a weather file: the program's clear sky.
 const Modele_ciel_clair ciel_clair;
+
+// What the results are computed from: the clear sky at the document's
+// site, or a weather file's sky at the file's site, the start read on the
+// file's clock.
+struct Cadre
+{
+    const Modele_production& modele;
+    Site_PV site;
+    Date_PV debut;
+    const Modele_meteo* meteo;
+};
+Cadre cadre(const Modele_meteo* meteo)
+{
+    const Document_PV& d = document_courant;
+    if (!meteo)
+        return {ciel_clair, d.site(), d.debut, nullptr};
+    return {*meteo, meteo->site(), debut_sur_horloge_du_fichier(d, *meteo), meteo};
+}
 
 // A quantity's key in the JSON rows.
 const char* cle_json(Grandeur g)
@@ -93,18 +125,25 @@ const char* cle_json(Grandeur g)
 }
 
 // The columns of the window's table after the date.
-std::vector<Grandeur> grandeurs_table(Nature_releve nature)
+std::vector<Grandeur> grandeurs_table(Nature_releve nature, const Cadre& c)
 {
-    return nature == Nature_releve::production ? ciel_clair.grandeurs() : std::vector<Grandeur>{};
+    return nature == Nature_releve::production ? c.modele.grandeurs() : std::vector<Grandeur>{};
+}
+
+bool meme_heure(const Date_releve& a, const Date_releve& b)
+{
+    return a.annee == b.annee && a.mois == b.mois && a.jour == b.jour && a.heure == b.heure;
 }
 
 // The rows of the window's table, the same samples with the same values,
 // each given to visite as it is computed: its legal date and its values.
+// A weather file's hour is one sample: an increment below the hour gives
+// it one row, the first.
 template <typename Visite>
-void parcourt_table(Nature_releve nature, Visite visite)
+void parcourt_table(Nature_releve nature, const Cadre& c, Visite visite)
 {
     const Document_PV& d = document_courant;
-    const Site_PV site = d.site();
+    const Site_PV site = c.site;
     const auto date = [&](const Date_PV& instant) {
         const Date_PV l = instant.vers_heure_legale(site);
         return Date_releve{l.annee, l.mois, l.jour, l.heure, l.minute};
@@ -120,13 +159,18 @@ void parcourt_table(Nature_releve nature, Visite visite)
         });
         return;
     }
-    const std::vector<Grandeur>& grandeurs = ciel_clair.grandeurs();
+    const std::vector<Grandeur>& grandeurs = c.modele.grandeurs();
     std::vector<double> valeurs(grandeurs.size());
-    mesure_echantillons(d.debut, d.duree, d.increment, ciel_clair, site, d.panneau,
+    std::optional<Date_releve> precedente;
+    mesure_echantillons(c.debut, d.duree, d.increment, c.modele, site, d.panneau,
                         [&](const Date_PV& instant, const Echantillon& e) {
+                            const Date_releve l = date(instant);
+                            if (c.meteo && precedente && meme_heure(*precedente, l))
+                                return;
+                            precedente = l;
                             for (std::size_t i = 0; i < grandeurs.size(); ++i)
                                 valeurs[i] = e[grandeurs[i]];
-                            visite(date(instant), valeurs.data(), valeurs.size());
+                            visite(l, valeurs.data(), valeurs.size());
                         });
 }
 
@@ -155,15 +199,15 @@ private:
 
 // As a whole JSON document would be dumped, row by row:
 // {"command":…,"settings":{…},"rows":[{…},…]}
-void table(const Arguments& a, const Ecriture& ecrit)
+void table(const Arguments& a, const Cadre& c, const Ecriture& ecrit)
 {
     const Nature_releve nature = a.commande == Commande::table ? Nature_releve::production : Nature_releve::analemme;
     const bool production = nature == Nature_releve::production;
     Lot lot(ecrit);
-    const std::vector<Grandeur> grandeurs = grandeurs_table(nature);
+    const std::vector<Grandeur> grandeurs = grandeurs_table(nature, c);
     if (!a.json) {
         lot.texte() = entete_csv(nature, grandeurs);
-        parcourt_table(nature, [&](const Date_releve& date, const double* valeurs, std::size_t n) {
+        parcourt_table(nature, c, [&](const Date_releve& date, const double* valeurs, std::size_t n) {
             ajoute_mesure_csv(lot.texte(), date, valeurs, n);
             lot.ecrit_si_plein();
         });
@@ -171,9 +215,9 @@ void table(const Arguments& a, const Ecriture& ecrit)
         return;
     }
     lot.texte() = "{\"command\":" + json(production ? "table" : "analemma").dump() +
-                  ",\"settings\":" + reglages_json().dump() + ",\"rows\":[";
+                  ",\"settings\":" + reglages_json(c.meteo).dump() + ",\"rows\":[";
     const char* separateur = "";
-    parcourt_table(nature, [&](const Date_releve& m, const double* valeurs, std::size_t n) {
+    parcourt_table(nature, c, [&](const Date_releve& m, const double* valeurs, std::size_t n) {
         json ligne = {{"year", m.annee}, {"month", m.mois}, {"day", m.jour}, {"hour", m.heure}, {"minute", m.minute}};
         for (std::size_t i = 0; i < n; ++i)
             ligne[production ? cle_json(grandeurs[i]) : (i == 0 ? "x" : "y")] = valeurs[i];
@@ -185,22 +229,95 @@ void table(const Arguments& a, const Ecriture& ecrit)
     lot.vide();
 }
 
-std::string energie(const Arguments& a)
+// The figures of a weather bilan, under their JSON keys; energy_kwh is the AC energy.
+void ajoute_bilan_json(json& objet, const Bilan_meteo& b)
+{
+    objet["poa_kwh_m2"] = b.poa_kwh_m2;
+    objet["dc_kwh"] = b.dc_kwh;
+    objet["ac_kwh"] = b.ac_kwh;
+    objet["yield_kwh_kwp"] = b.rendement_specifique_kwh_kwc;
+    objet["performance_ratio"] = b.ratio_performance;
+    objet["energy_kwh"] = b.ac_kwh;
+}
+
+// Their CSV headers and fields, the AC energy last.
+const wchar_t* const COLONNES_BILAN[] = {L"irradiation du plan (kWh/m²)", L"énergie DC (kWh)",
+                                        L"productible (kWh/kWc)", L"ratio de performance", L"énergie AC (kWh)"};
+std::string champs_bilan(const Bilan_meteo& b)
+{
+    return nombre_csv(b.poa_kwh_m2) + ',' + nombre_csv(b.dc_kwh) + ',' + nombre_csv(b.rendement_specifique_kwh_kwc) +
+           ',' + nombre_csv(b.ratio_performance) + ',' + nombre_csv(b.ac_kwh);
+}
+
+std::string entete(std::vector<const wchar_t*> noms, bool bilan)
+{
+    if (bilan)
+        noms.insert(noms.end(), std::begin(COLONNES_BILAN), std::end(COLONNES_BILAN));
+    else
+        noms.push_back(L"énergie (kWh)");
+    std::string ligne;
+    for (const wchar_t* nom : noms)
+        ligne += (ligne.empty() ? "" : ",") + champ_csv(traduit(nom));
+    return ligne + FIN_DE_LIGNE;
+}
+
+// The energy of the period and of its parts, as the weather bilans give
+// them; the clear sky gives the AC energy alone.
+struct Part_energie
+{
+    std::int32_t annee, mois, jour;
+    Bilan_meteo bilan; // the clear sky's: its ac_kwh alone
+};
+struct Energies_periode
+{
+    Bilan_meteo periode;
+    std::vector<Part_energie> parts;
+};
+Energies_periode energies_periode(const Cadre& c, Par par)
 {
     const Document_PV& d = document_courant;
-    const Decoupage decoupage = a.par == Par::jour ? Decoupage::jours : a.par == Par::mois ? Decoupage::mois : Decoupage::aucun;
-    const Bilan_energie bilan = bilan_energie(d.debut, d.duree, ciel_clair, d.site(), d.panneau, decoupage);
-    const bool par_jour = decoupage == Decoupage::jours;
+    Energies_periode e;
+    if (c.meteo) {
+        const Parts_bilan parts = par == Par::jour ? Parts_bilan::jours : par == Par::mois ? Parts_bilan::mois : Parts_bilan::aucune;
+        const Bilans_meteo b = bilans_meteo(c.debut, d.duree, c.modele, c.site, d.panneau, parts);
+        e.periode = b.periode;
+        for (const Part_bilan_meteo& p : b.parts)
+            e.parts.push_back({p.annee, p.mois, p.jour, p.bilan});
+        return e;
+    }
+    const Decoupage decoupage = par == Par::jour ? Decoupage::jours : par == Par::mois ? Decoupage::mois : Decoupage::aucun;
+    const Bilan_energie bilan = bilan_energie(c.debut, d.duree, c.modele, c.site, d.panneau, decoupage);
+    e.periode.ac_kwh = kwh(bilan.total);
+    for (const Energie_datee& p : bilan.parts) {
+        Part_energie part{p.annee, p.mois, p.jour, {}};
+        part.bilan.ac_kwh = kwh(p.energie);
+        e.parts.push_back(part);
+    }
+    return e;
+}
+
+std::string energie(const Arguments& a, const Cadre& c)
+{
+    const Energies_periode e = energies_periode(c, a.par);
+    const bool par_jour = a.par == Par::jour;
+    const bool bilan = c.meteo != nullptr;
+    const auto energies_json = [bilan](json& objet, const Bilan_meteo& b) {
+        if (bilan)
+            ajoute_bilan_json(objet, b);
+        else
+            objet["energy_kwh"] = b.ac_kwh;
+    };
 
     if (a.json) {
-        json resultat = {{"command", "energy"}, {"settings", reglages_json()}, {"energy_kwh", kwh(bilan.total)}};
-        if (decoupage != Decoupage::aucun) {
+        json resultat = {{"command", "energy"}, {"settings", reglages_json(c.meteo)}};
+        energies_json(resultat, e.periode);
+        if (a.par != Par::total) {
             json parts = json::array();
-            for (const Energie_datee& e : bilan.parts) {
-                json part = {{"year", e.annee}, {"month", e.mois}};
+            for (const Part_energie& p : e.parts) {
+                json part = {{"year", p.annee}, {"month", p.mois}};
                 if (par_jour)
-                    part["day"] = e.jour;
-                part["energy_kwh"] = kwh(e.energie);
+                    part["day"] = p.jour;
+                energies_json(part, p.bilan);
                 parts.push_back(std::move(part));
             }
             resultat["by"] = par_jour ? "day" : "month";
@@ -209,33 +326,53 @@ std::string energie(const Arguments& a)
         return resultat.dump() + "\n";
     }
 
-    if (decoupage == Decoupage::aucun)
-        return entete({L"énergie (kWh)"}) + nombre_csv(kwh(bilan.total)) + FIN_DE_LIGNE;
-    std::string texte = par_jour ? entete({L"année", L"mois", L"jour", L"énergie (kWh)"})
-                                 : entete({L"année", L"mois", L"énergie (kWh)"});
-    for (const Energie_datee& e : bilan.parts) {
-        texte += std::to_string(e.annee) + ',' + std::to_string(e.mois) + ',';
+    const auto champs = [bilan](const Bilan_meteo& b) { return bilan ? champs_bilan(b) : nombre_csv(b.ac_kwh); };
+    if (a.par == Par::total)
+        return entete({}, bilan) + champs(e.periode) + FIN_DE_LIGNE;
+    std::string texte = par_jour ? entete({L"année", L"mois", L"jour"}, bilan) : entete({L"année", L"mois"}, bilan);
+    for (const Part_energie& p : e.parts) {
+        texte += std::to_string(p.annee) + ',' + std::to_string(p.mois) + ',';
         if (par_jour)
-            texte += std::to_string(e.jour) + ',';
-        texte += nombre_csv(kwh(e.energie)) + FIN_DE_LIGNE;
+            texte += std::to_string(p.jour) + ',';
+        texte += champs(p.bilan) + FIN_DE_LIGNE;
     }
     return texte;
 }
 
-std::string optimum(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement)
+// An orientation's energies in weather mode: the period's bilan with the
+// panel turned so; its AC energy is the search's own value, not the bilan's.
+Bilan_meteo bilan_orientation(const Cadre& c, const Orientation& o)
 {
     const Document_PV& d = document_courant;
-    const Site_PV site = d.site();
-    const Orientation meilleure = orientation_optimale(d.debut, d.duree, ciel_clair, site, d.panneau, grille, avancement);
+    Panneau_PV panneau = d.panneau;
+    panneau.azimut = o.azimut;
+    panneau.pendage = o.pendage;
+    return bilans_meteo(c.debut, d.duree, c.modele, c.site, panneau, Parts_bilan::aucune).periode;
+}
+
+std::string optimum(const Arguments& a, const Cadre& c, const Grille_orientations& grille, const Avancement& avancement)
+{
+    const Document_PV& d = document_courant;
+    const Orientation meilleure = orientation_optimale(c.debut, d.duree, c.modele, c.site, d.panneau, grille, avancement);
     const Orientation propre{d.panneau.azimut, d.panneau.pendage,
-                             production_periode(d.debut, d.duree, ciel_clair, site, d.panneau)};
+                             production_periode(c.debut, d.duree, c.modele, c.site, d.panneau)};
+    const auto bilan = [&c](const Orientation& o) {
+        Bilan_meteo b = bilan_orientation(c, o);
+        b.ac_kwh = kwh(o.energie);
+        return b;
+    };
 
     if (a.json) {
-        auto orientation = [](const Orientation& o) {
-            return json{{"azimut", o.azimut}, {"pendage", o.pendage}, {"energy_kwh", kwh(o.energie)}};
+        auto orientation = [&](const Orientation& o) {
+            json j{{"azimut", o.azimut}, {"pendage", o.pendage}};
+            if (c.meteo)
+                ajoute_bilan_json(j, bilan(o));
+            else
+                j["energy_kwh"] = kwh(o.energie);
+            return j;
         };
         return json{{"command", "optimum"},
-                    {"settings", reglages_json()},
+                    {"settings", reglages_json(c.meteo)},
                     {"grid",
                      {{"azimut", {grille.azimuts.premier, grille.azimuts.dernier}},
                       {"pendage", {grille.pendages.premier, grille.pendages.dernier}}}},
@@ -243,28 +380,29 @@ std::string optimum(const Arguments& a, const Grille_orientations& grille, const
                     {"document", orientation(propre)}}
                    .dump() + "\n";
     }
-    std::string texte = entete({L"orientation", L"azimut", L"pendage", L"énergie (kWh)"});
+    std::string texte = entete({L"orientation", L"azimut", L"pendage"}, c.meteo != nullptr);
     for (const auto& [nom, o] : {std::pair<const char*, Orientation>{"optimum", meilleure}, {"document", propre}})
         texte += std::string(nom) + ',' + std::to_string(o.azimut) + ',' + std::to_string(o.pendage) + ',' +
-                 nombre_csv(kwh(o.energie)) + FIN_DE_LIGNE;
+                 (c.meteo ? champs_bilan(bilan(o)) : nombre_csv(kwh(o.energie))) + FIN_DE_LIGNE;
     return texte;
 }
 
 } // namespace
 
-void ecrit_resultat(const Arguments& a, const Grille_orientations& grille, const Avancement& avancement,
-                    const Ecriture& ecrit)
+void ecrit_resultat(const Arguments& a, const Modele_meteo* meteo, const Grille_orientations& grille,
+                    const Avancement& avancement, const Ecriture& ecrit)
 {
+    const Cadre c = cadre(meteo);
     switch (a.commande) {
     case Commande::table:
     case Commande::analemme:
-        table(a, ecrit);
+        table(a, c, ecrit);
         return;
     case Commande::energie:
-        ecrit(energie(a));
+        ecrit(energie(a, c));
         return;
     default:
-        ecrit(optimum(a, grille, avancement));
+        ecrit(optimum(a, c, grille, avancement));
     }
 }
 

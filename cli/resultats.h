@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "core/optimum.h"
+#include "meteo/modele_meteo.h"
 
 #include <functional>
 #include <string_view>
@@ -17,8 +18,9 @@
 // computed, so that a long period needs no more memory than a short one.
 using Ecriture = std::function<void(std::string_view)>;
 
-void ecrit_resultat(const Arguments& arguments, const Grille_orientations& grille, const Avancement& avancement,
-                    const Ecriture& ecrit);
+// meteo: the weather file's model, or nullptr for the clear sky.
+void ecrit_resultat(const Arguments& arguments, const Modele_meteo* meteo, const Grille_orientations& grille,
+                    const Avancement& avancement, const Ecriture& ecrit);
 
 // Whether the command's table has no rows at all: an increment of 0.
 bool table_sans_lignes(const Arguments& arguments);

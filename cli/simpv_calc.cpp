@@ -1,6 +1,7 @@
 #include "cli/simpv_calc.h"
 
 #include "cli/arguments.h"
+#include "cli/modele_calc.h"
 #include "cli/progression.h"
 #include "cli/reglages.h"
 #include "cli/resultats.h"
@@ -68,6 +69,11 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     const Grille_lue grille = lit_grille(a);
     if (grille.refus)
         return signale(flux, grille.refus->statut, grille.refus->message);
+    const Modele_calc modele = lit_modele(a);
+    if (modele.refus)
+        return signale(flux, modele.refus->statut, modele.refus->message);
+    for (const std::string& avertissement : modele.avertissements)
+        flux.erreurs << avertissement << '\n';
     if (table_sans_lignes(a))
         previent_table_vide(flux);
 
@@ -84,7 +90,7 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     const std::string sortie_standard = en_langue("sortie standard", "standard output");
     try {
         Barre_progression barre(flux.erreurs, flux.erreurs_sur_terminal);
-        ecrit_resultat(a, grille.grille, barre.avancement(), ecrit);
+        ecrit_resultat(a, modele.meteo.get(), grille.grille, barre.avancement(), ecrit);
     } catch (const Sortie_refusee& refus) {
         return echec_ecriture(flux, sortie_standard, refus.erreur);
     }

@@ -1,5 +1,6 @@
 #include "settings/document_extension.h"
 
+#include "settings/declarations_meteo.h"
 #include "settings/dictionnaire.h"
 
 #include <array>
@@ -24,22 +25,20 @@ struct Definition
     std::uint16_t version;
     Type_valeur type;
     const wchar_t* nom;
-    // A real: within [mini, maxi], mini excluded when strict; a choice: below nombre_choix.
-    double mini = 0, maxi = 0;
-    bool mini_exclu = false;
-    std::uint8_t nombre_choix = 0;
+    Bornes_meteo bornes{0, 0, false}; // a real's (declarations_meteo.h)
+    std::uint8_t nombre_choix = 0;    // a choice: below it
 };
 
 const Definition DEFINITIONS[] = {
     {Cle_extension::fichier_meteo, 1, Type_valeur::texte, L"fichier météo"},
-    {Cle_extension::transposition, 1, Type_valeur::choix, L"transposition", 0, 0, false, 3},
-    {Cle_extension::albedo, 1, Type_valeur::reel, L"albédo", 0, 1},
-    {Cle_extension::montage, 1, Type_valeur::choix, L"montage", 0, 0, false, 4},
+    {Cle_extension::transposition, 1, Type_valeur::choix, L"transposition", {0, 0, false}, 3},
+    {Cle_extension::albedo, 1, Type_valeur::reel, L"albédo", BORNES_ALBEDO},
+    {Cle_extension::montage, 1, Type_valeur::choix, L"montage", {0, 0, false}, 4},
     {Cle_extension::iam, 1, Type_valeur::booleen, L"IAM"},
-    {Cle_extension::pertes, 1, Type_valeur::reel, L"pertes", 0, 100},
-    {Cle_extension::rendement_onduleur, 1, Type_valeur::reel, L"rendement de l'onduleur", 0, 100, true},
-    // Any finite power over 0.
-    {Cle_extension::limite_dc_onduleur, 1, Type_valeur::reel, L"limite DC de l'onduleur", 0, HUGE_VAL, true},
+    {Cle_extension::pertes, 1, Type_valeur::reel, L"pertes", BORNES_PERTES},
+    {Cle_extension::rendement_onduleur, 1, Type_valeur::reel, L"rendement de l'onduleur", BORNES_RENDEMENT_ONDULEUR},
+    {Cle_extension::limite_dc_onduleur, 1, Type_valeur::reel, L"limite DC de l'onduleur",
+     BORNES_LIMITE_DC_ONDULEUR},
 };
 
 const Definition* definition(std::uint16_t cle, std::uint16_t version)
@@ -157,8 +156,7 @@ bool dans_les_bornes(const Definition& d, const unsigned char* valeur, std::size
     case Type_valeur::texte:
         return std::memchr(valeur, 0, longueur) == nullptr && est_utf8(valeur, longueur);
     case Type_valeur::reel: {
-        const double x = lit_reel(valeur);
-        return std::isfinite(x) && (d.mini_exclu ? x > d.mini : x >= d.mini) && x <= d.maxi;
+        return d.bornes.contient(lit_reel(valeur));
     }
     case Type_valeur::booleen: return valeur[0] <= 1;
     case Type_valeur::choix: return valeur[0] < d.nombre_choix;

@@ -80,7 +80,8 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // question before a file that is not a document is replaced, and the
     // name a refused start-up document is kept under; the colon between a
     // message and its subject, and the seventeen of a refused document
-    // extension, the weather options; the weather help
-    // page and the twelve short months beside the chart's monthly bars.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 132u);
+    // extension; the sixteen column headers of weather tables and
+    // energies, and the seven refusals of weather settings; the weather
+    // help page and the twelve short months beside the chart's monthly bars.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 155u);
 }

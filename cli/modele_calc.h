@@ -1,0 +1,37 @@
+#pragma once
+// The model a run computes with: the program's clear sky, or the sky of a
+// weather file, named by --meteo or held by the document, with the
+// weather settings of the document and of the options.
+
+#include "cli/arguments.h"
+#include "cli/reglages.h"
+#include "meteo/modele_meteo.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Modele_calc
+{
+    std::unique_ptr<Modele_meteo> meteo; // empty: the clear sky
+    std::optional<Refus> refus;
+    // What standard error tells before the results, one line each.
+    std::vector<std::string> avertissements;
+};
+
+// After prepare_reglages: applies the weather options to the document (a
+// value refused: status 2 with its message), then reads the weather file
+// (refused: status 3 with the reader's message). A path the document holds
+// relative is relative to the document's folder; a path given by --meteo
+// is kept absolute, so that a saved document finds it from anywhere.
+// analemma keeps the clear sky.
+Modele_calc lit_modele(const Arguments& arguments);
+
+// The model's options from the document's weather settings.
+Options_meteo options_meteo(const Reglages_meteo& reglages);
+
+// The start of the period on the file's clock: the document's start as its
+// own site's legal time shows it, the same date and hour read on the file's
+// clock.
+Date_PV debut_sur_horloge_du_fichier(const Document_PV& document, const Modele_meteo& modele);
