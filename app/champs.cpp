@@ -141,7 +141,8 @@ void MainFrame::change_champ_date(wxCommandEvent& evenement)
         return;
     for (const Champ_date& c : champs_dates)
         if (*c.id == evenement.GetId())
-            signale_saisie(this->*c.champ, ::change_date(c.date(document_courant), c.saisie, texte(this, c.champ), c.succes));
+            signale_saisie(this->*c.champ, ::change_date(c.date(document_courant), document_courant.site(), c.saisie, texte(this, c.champ),
+                                                       c.succes));
 }
 
 void MainFrame::change_champ_site(wxCommandEvent& evenement)

@@ -29,14 +29,8 @@ wxString filtre_documents()
 bool est_un_document(const std::filesystem::path& chemin)
 {
     const Document_PV document = document_courant;
-    const std::int32_t decalage = base_site_et_date::decalage;
-    const std::int32_t longitude = base_site_et_date::longitude;
-    const bool heure_ete = base_site_et_date::heure_ete;
     const bool lu = ::charge_document(chemin, std::wstring()).accepte;
     document_courant = document;
-    base_site_et_date::decalage = decalage;
-    base_site_et_date::longitude = longitude;
-    base_site_et_date::heure_ete = heure_ete;
     return lu;
 }
 
@@ -167,9 +161,4 @@ void MainFrame::charge_document_par_defaut()
         signale(refus + L"\n" + traduit(L"Document refusé gardé sous ") + garde->filename().wstring());
 }
 
-Document_PV MainFrame::document_en_vigueur() const
-{
-    Document_PV document = document_courant;
-    document.lit_site_commun();
-    return document;
-}
+const Document_PV& MainFrame::document_en_vigueur() const { return document_courant; }

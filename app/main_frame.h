@@ -133,7 +133,7 @@ public:
 
     // The settings in force, site values included: what every command
     // computes from.
-    Document_PV document_en_vigueur() const;
+    const Document_PV& document_en_vigueur() const;
 
     // Documents.
     std::wstring chemin_document() const;

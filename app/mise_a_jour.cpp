@@ -57,7 +57,7 @@ void MainFrame::met_a_jour()
             champ_decalage->SetToolTip(tr(L"Décalage horaire entre l'heure GMT et l'heure légale (en heures)"));
             ecrit_champs();
             champ_en_saisie = nullptr;
-            case_heure_ete->SetValue(base_site_et_date::heure_ete);
+            case_heure_ete->SetValue(document_courant.heure_ete);
         }
         if (placement_a_refaire) {
             placement_a_refaire = false;
@@ -107,7 +107,7 @@ void MainFrame::traduit_menus_et_outils()
 
 std::vector<MainFrame::Texte_champ> MainFrame::textes_champs() const
 {
-    const Date_PV debut = document_courant.debut.vers_heure_legale();
+    const Date_PV debut = document_courant.debut.vers_heure_legale(document_courant.site());
     const bool debut_lu = debut.saisie_valide;
     const Date_duree_PV duree = document_courant.duree;
     const Date_duree_PV increment = document_courant.increment;
@@ -125,9 +125,9 @@ std::vector<MainFrame::Texte_champ> MainFrame::textes_champs() const
         {champ_increment_mois, increment.saisie_valide, texte_champ(increment.donne_mois())},
         {champ_azimut, p.saisie_valide, texte_champ(p.azimut)},
         {champ_pendage, p.saisie_valide, texte_champ(p.pendage)},
-        {champ_longitude, p.saisie_valide, texte_champ(base_site_et_date::longitude)},
+        {champ_longitude, p.saisie_valide, texte_champ(document_courant.longitude)},
         {champ_latitude, p.saisie_valide, texte_champ(p.latitude)},
-        {champ_decalage, p.saisie_valide, texte_champ(base_site_et_date::decalage)},
+        {champ_decalage, p.saisie_valide, texte_champ(document_courant.decalage)},
         {champ_surface, p.saisie_valide, texte_champ(p.surface)},
     };
 }

@@ -27,9 +27,9 @@ public:
         // The user's documents too, away from the real home.
         setenv("XDG_DATA_HOME", (prefixe_ / "utilisateur").c_str(), 1);
         document_courant = Document_PV();
-        base_site_et_date::decalage = 0;
-        base_site_et_date::longitude = 0;
-        base_site_et_date::heure_ete = false;
+        document_courant.decalage = 0;
+        document_courant.longitude = 0;
+        document_courant.heure_ete = false;
         fenetre = new MainFrame;
         fenetre->Show(true);
         document_courant.debut = Date_PV(0, 0, 1, 1, 20);

@@ -50,9 +50,9 @@ std::optional<Refus> applique_reglages(Groupe_reglage groupe, Document_PV& docum
 // are set together between one change to legal time and one back to GMT,
 // as change_date does for one part: set one by one, a start passing through
 // the hour that summer time skips would come back an hour off.
-std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
+std::optional<Refus> change_debut(Date_PV& debut, const Site_PV& site, const Texte_debut& t)
 {
-    Date_PV legal = debut.vers_heure_legale();
+    Date_PV legal = debut.vers_heure_legale(site);
     try {
         bool nombre = true;
         // A year of four digits is one of the program's century, 2000 to
@@ -66,7 +66,7 @@ std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
         legal.saisit_heure(depuis_utf8(t.heure));
         // The window shows no minute: its rule is the clock's.
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
-        verifie_heure_legale(legal);
+        verifie_heure_legale(legal, site);
     } catch (const Erreur_PV& e) {
         return refus_de(STATUT_USAGE, "--debut", e.message);
     }
@@ -74,7 +74,7 @@ std::optional<Refus> change_debut(Date_PV& debut, const Texte_debut& t)
     if (t.seconde && *t.seconde != "00")
         return refus_de(STATUT_USAGE, "--debut",
                         depuis_utf8(en_langue("Seconde non valide (00 seulement)", "Invalid second (00 only)")));
-    debut = legal.vers_heure_gmt();
+    debut = legal.vers_heure_gmt(site);
     return std::nullopt;
 }
 
@@ -84,11 +84,11 @@ std::optional<Refus> change_duree(const char* option, Date_PV& duree, const Text
     const std::wstring nombre = depuis_utf8(t.nombre);
     switch (t.unite) {
     case 'h':
-        return refus_si(option, change_date(duree, &Date_PV::saisit_heure, nombre, L"Heure modifiée"));
+        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_heure, nombre, L"Heure modifiée"));
     case 'j':
-        return refus_si(option, change_date(duree, &Date_PV::saisit_jour, nombre, L"Jour modifié"));
+        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_jour, nombre, L"Jour modifié"));
     default:
-        return refus_si(option, change_date(duree, &Date_PV::saisit_mois, nombre, L"Mois modifié"));
+        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_mois, nombre, L"Mois modifié"));
     }
 }
 
@@ -158,14 +158,13 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
         // The settings a first run starts from when there is no document.
         document_courant = Document_PV();
         prepare_premier_lancement(document_courant);
-        document_courant.ecrit_site_commun();
     }
 
     Document_PV& d = document_courant;
     if (auto refus = applique_reglages(Groupe_reglage::site, d, a))
         return refus;
     // The window's box tells a change only.
-    if (a.heure_ete && *a.heure_ete != base_site_et_date::heure_ete)
+    if (a.heure_ete && *a.heure_ete != d.heure_ete)
         change_heure_ete(d, *a.heure_ete);
     if (auto refus = applique_reglages(Groupe_reglage::panneau, d, a))
         return refus;
@@ -173,7 +172,7 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
         change_nature(d, *a.nature);
     // The start after the site, in the legal time its values now give.
     if (a.debut)
-        if (auto refus = change_debut(d.debut, *decoupe_debut(*a.debut)))
+        if (auto refus = change_debut(d.debut, d.site(), *decoupe_debut(*a.debut)))
             return refus;
     if (a.duree)
         if (auto refus = change_duree("--duree", d.duree, *decoupe_duree(*a.duree)))
@@ -181,8 +180,6 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
     if (a.increment)
         if (auto refus = change_duree("--increment", d.increment, *decoupe_duree(*a.increment)))
             return refus;
-    // The document holds the site values the results are computed from.
-    d.lit_site_commun();
     return std::nullopt;
 }
 

@@ -135,15 +135,6 @@ bool Date_PV::dans_periode_ete() const
     return *this > Date_PV(0, 0, 27, 3, annee) && *this < Date_PV(0, 0, 27, 10, annee);
 }
 
-Site_PV Date_PV::site_commun()
-{
-    Site_PV s;
-    s.longitude = longitude;
-    s.decalage = decalage;
-    s.heure_ete = heure_ete;
-    return s;
-}
-
 bool Date_PV::heure_ete_active(const Site_PV& site) const { return site.heure_ete && dans_periode_ete(); }
 
 Date_PV Date_PV::ecart_legal(const Site_PV& site) const

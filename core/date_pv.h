@@ -13,11 +13,6 @@ class base_site_et_date
 public:
     // Whether the last text given to a setter was a decimal integer.
     bool saisie_valide = true;
-
-    // Site values shared by every date, duration and panel.
-    static inline std::int32_t longitude = 0; // degrees, positive toward the West
-    static inline std::int32_t decalage = 0;  // legal time minus GMT, hours, summer time excluded
-    static inline bool heure_ete = false;     // the site uses daylight saving time
 };
 
 class Date_PV : public base_site_et_date
@@ -77,15 +72,6 @@ public:
     Date_PV vers_heure_gmt(const Site_PV& site) const;
     // This legal time is skipped by the spring change: no GMT instant reads as it.
     bool heure_legale_sautee(const Site_PV& site) const;
-
-    // The same on the class-wide site values, while callers still keep the
-    // site there.
-    bool heure_ete_active() const { return heure_ete_active(site_commun()); }
-    Date_PV ecart_legal() const { return ecart_legal(site_commun()); }
-    Date_PV vers_heure_legale() const { return vers_heure_legale(site_commun()); }
-    Date_PV vers_heure_gmt() const { return vers_heure_gmt(site_commun()); }
-    bool heure_legale_sautee() const { return heure_legale_sautee(site_commun()); }
-    static Site_PV site_commun();
 
     Date_PV& operator+=(const Date_PV& b);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The fixed panel and the site latitude. Longitude, time offset and
-// daylight saving are the class-wide values of base_site_et_date.
+// The fixed panel, with the site's latitude as documents hold it beside
+// the panel.
 
 #include "core/date_pv.h"
 
@@ -35,6 +35,4 @@ public:
     void saisit_pendage(const std::wstring& texte);
     void saisit_latitude(const std::wstring& texte);
     void saisit_surface(const std::wstring& texte);
-    void saisit_longitude(const std::wstring& texte);
-    void saisit_decalage(const std::wstring& texte);
 };

@@ -280,7 +280,6 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
     lu.meteo = extension.reglages;
 
     document_courant = lu;
-    document_courant.ecrit_site_commun();
     resultat.accepte = true;
     resultat.message = nom_fichier;
     return resultat;
@@ -296,7 +295,6 @@ Ecriture_fichier enregistre_fichier(const fs::path& chemin, std::string_view oct
 
 Ecriture_fichier enregistre_document(const fs::path& chemin)
 {
-    document_courant.lit_site_commun();
     const std::vector<unsigned char> octets = octets_document(document_courant);
     return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
 }

@@ -24,9 +24,8 @@ struct Resultat_chargement
 // refused by lit_extension gives "Mauvais format de fichier ou données
 // corrompues", followed by ": " and the message of the first value refused
 // when a field has one ("...: Latitude non valide") or the extension's
-// refusal; in all these cases document_courant and the class-wide values are
-// left alone. An accepted record replaces document_courant and its site
-// values become the class-wide ones; the message is then nom_fichier.
+// refusal; in all these cases document_courant is left alone. An accepted
+// record replaces document_courant; the message is then nom_fichier.
 Resultat_chargement charge_document(const std::filesystem::path& chemin,
                                     const std::wstring& nom_fichier);
 
@@ -52,8 +51,8 @@ struct Ecriture_fichier
 // digits) are removed. Documents and exported tables alike.
 Ecriture_fichier enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
 
-// Takes the class-wide site values into document_courant and writes its
-// bytes (octets_document) to chemin by enregistre_fichier.
+// Writes document_courant's bytes (octets_document) to chemin by
+// enregistre_fichier.
 Ecriture_fichier enregistre_document(const std::filesystem::path& chemin);
 
 // Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills

@@ -9,28 +9,6 @@ Document_PV document_courant;
 
 namespace {
 
-// The checks read the start in legal time, which the class-wide site values
-// govern, and the longitude and time-offset setters write those values: they
-// are put back whatever the verdict.
-class Site_commun_garde
-{
-public:
-    Site_commun_garde() = default;
-    Site_commun_garde(const Site_commun_garde&) = delete;
-    Site_commun_garde& operator=(const Site_commun_garde&) = delete;
-    ~Site_commun_garde()
-    {
-        base_site_et_date::decalage = decalage_;
-        base_site_et_date::longitude = longitude_;
-        base_site_et_date::heure_ete = heure_ete_;
-    }
-
-private:
-    std::int32_t decalage_ = base_site_et_date::decalage;
-    std::int32_t longitude_ = base_site_et_date::longitude;
-    bool heure_ete_ = base_site_et_date::heure_ete;
-};
-
 template <class Objet>
 struct Champ
 {
@@ -65,11 +43,11 @@ std::optional<std::wstring> refus_date(Date_PV brouillon)
 // The start is typed and shown in legal time: its fields' rules apply
 // there. A GMT value outside the calendar is named by its own fields when
 // one of them refuses it, and by no field otherwise (its minutes).
-std::optional<std::wstring> refus_debut(const Date_PV& debut)
+std::optional<std::wstring> refus_debut(const Date_PV& debut, const Site_PV& site)
 {
     if (!debut.est_valide())
         return refus_date(debut).value_or(std::wstring());
-    return refus_date(debut.vers_heure_legale());
+    return refus_date(debut.vers_heure_legale(site));
 }
 
 // The three fields of a duration (the overriding setters apply the duration
@@ -103,13 +81,9 @@ std::optional<std::wstring> refus_reglages(Document_PV document, std::initialize
 
 std::optional<std::wstring> Document_PV::premier_refus() const
 {
-    const Site_commun_garde garde;
-    // On success the two setters make the record's site the class-wide one,
-    // which the start's legal time is then read with.
     auto refus = refus_reglages(*this, {Reglage::decalage, Reglage::longitude});
-    base_site_et_date::heure_ete = heure_ete;
     if (!refus)
-        refus = refus_debut(debut);
+        refus = refus_debut(debut, site());
     if (!refus)
         refus = refus_duree(duree);
     if (!refus)
@@ -127,20 +101,6 @@ Site_PV Document_PV::site() const
     s.decalage = decalage;
     s.heure_ete = heure_ete;
     return s;
-}
-
-void Document_PV::lit_site_commun()
-{
-    decalage = base_site_et_date::decalage;
-    longitude = base_site_et_date::longitude;
-    heure_ete = base_site_et_date::heure_ete;
-}
-
-void Document_PV::ecrit_site_commun() const
-{
-    base_site_et_date::decalage = decalage;
-    base_site_et_date::longitude = longitude;
-    base_site_et_date::heure_ete = heure_ete;
 }
 
 void prepare_premier_lancement(Document_PV& document) { document.debut.saisit_annee(L"14"); }

@@ -13,11 +13,9 @@
 class Document_PV
 {
 public:
-    // Copies of the class-wide site values of base_site_et_date. The
-    // simulation reads the class-wide values; these follow them only when a
-    // document is written (lit_site_commun) or read (ecrit_site_commun).
-    std::int32_t decalage = 0;
-    std::int32_t longitude = 0;
+    // The site beside the panel's latitude (site() gathers them).
+    std::int32_t decalage = 0;  // legal time minus GMT, hours, summer time aside
+    std::int32_t longitude = 0; // degrees, positive toward the West
     bool heure_ete = false;
     Date_PV debut;           // a GMT instant
     Date_duree_PV duree;     // every unit 0
@@ -41,15 +39,10 @@ public:
     // Nothing when the record passes; otherwise the message of the first
     // value refused, in the order of the image: its field's own, in the
     // current language, or an empty text for a value no field shows (the
-    // minutes, a second unit in a duration). The class-wide site values are
-    // left as they were.
+    // minutes, a second unit in a duration).
     std::optional<std::wstring> premier_refus() const;
     // The site these settings describe, as the models take it.
     Site_PV site() const;
-    // The record's copies <- the class-wide values.
-    void lit_site_commun();
-    // The class-wide values <- the record's copies.
-    void ecrit_site_commun() const;
 };
 
 extern Document_PV document_courant;

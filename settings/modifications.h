@@ -19,14 +19,15 @@ struct Resultat_saisie
 using Saisie_date = void (Date_PV::*)(const std::wstring&);
 using Saisie_panneau = void (Panneau_PV::*)(const std::wstring&);
 
-// A field of a date or a duration. An instant is set in the legal time the
-// user sees, then brought back to GMT; a refused text leaves it as it was.
-Resultat_saisie change_date(Date_PV& date, Saisie_date saisie, const std::wstring& texte,
-                         const std::wstring& succes);
+// A field of a date or a duration. An instant is set in the site's legal
+// time the user sees, then brought back to GMT; a refused text leaves it as
+// it was.
+Resultat_saisie change_date(Date_PV& date, const Site_PV& site, Saisie_date saisie, const std::wstring& texte,
+                            const std::wstring& succes);
 
-// A start in legal time must be one the clock shows: the hour the spring
-// change skips is refused with the hour field's message.
-void verifie_heure_legale(const Date_PV& legal);
+// A start in legal time must be one the site's clock shows: the hour the
+// spring change skips is refused with the hour field's message.
+void verifie_heure_legale(const Date_PV& legal, const Site_PV& site);
 
 // A field of the site or the panel.
 Resultat_saisie change_site(Panneau_PV& panneau, Saisie_panneau saisie, const std::wstring& texte,

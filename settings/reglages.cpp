@@ -18,6 +18,19 @@ std::int32_t& azimut(Document_PV& d) { return d.panneau.azimut; }
 std::int32_t& pendage(Document_PV& d) { return d.panneau.pendage; }
 std::int32_t& surface(Document_PV& d) { return d.panneau.surface; }
 
+// A setting of the site that the document holds itself, read by its
+// declaration's rule; the panel's flag tells whether the text was a number.
+template <Reglage reglage, std::int32_t& (*valeur)(Document_PV&)>
+Resultat_saisie change_du_site(Document_PV& document, const std::wstring& texte)
+{
+    try {
+        valeur(document) = lit_reglage(document.panneau.saisie_valide, reglage, texte);
+    } catch (const Erreur_PV& e) {
+        return {false, e.message};
+    }
+    return {true, declaration(reglage).succes};
+}
+
 } // namespace
 
 // The site, then the panel, as the window's fields and the command line's
@@ -28,7 +41,7 @@ constexpr std::array<Declaration_reglage, NOMBRE_REGLAGES> DECLARATIONS_REGLAGES
      change_panneau<&Panneau_PV::saisit_latitude, Reglage::latitude>, latitude},
     {Reglage::longitude, Groupe_reglage::site, L"Longitude", L"Longitude", L"°", -180, 180, L"Longitude non valide",
      L"Longitude modifiée", "--longitude", "DEGREES", "Longitude of the site, positive toward the West ({})",
-     change_panneau<&Panneau_PV::saisit_longitude, Reglage::longitude>, longitude},
+     change_du_site<Reglage::longitude, longitude>, longitude},
     // A new offset moves the stored start, so that its legal time stays.
     {Reglage::decalage, Groupe_reglage::site, L"Décalage", L"Hour gap", L"h", -12, 12, L"Décalage non valide",
      L"Décalage horaire modifié", "--decalage", "HOURS",

@@ -67,13 +67,3 @@ void Panneau_PV::saisit_surface(const std::wstring& texte)
 {
     surface = lit_reglage(saisie_valide, Reglage::surface, texte);
 }
-
-void Panneau_PV::saisit_longitude(const std::wstring& texte)
-{
-    longitude = lit_reglage(saisie_valide, Reglage::longitude, texte);
-}
-
-void Panneau_PV::saisit_decalage(const std::wstring& texte)
-{
-    decalage = lit_reglage(saisie_valide, Reglage::decalage, texte);
-}

@@ -56,7 +56,7 @@ TEST_F(Saisie, ChaqueChampChangeSaValeurOuLaRefuse)
          L"Pendage non valide", L"91"},
         {"surface", &MainFrame::champ_surface, L"10000", [] { return document_courant.panneau.surface; }, 10000,
          L"Surface modifiée", L"10000"},
-        {"longitude", &MainFrame::champ_longitude, L"-180", [] { return base_site_et_date::longitude; }, -180,
+        {"longitude", &MainFrame::champ_longitude, L"-180", [] { return document_courant.longitude; }, -180,
          L"Longitude modifiée", L"-180"},
         {"annee", &MainFrame::champ_annee, L"20", [] { return document_courant.debut.annee; }, 20, L"Année modifiée",
          L"20"},
@@ -72,7 +72,7 @@ TEST_F(Saisie, ChaqueChampChangeSaValeurOuLaRefuse)
     for (const CasChamp& c : cas) {
         SCOPED_TRACE(c.nom);
         document_courant = Document_PV();
-        base_site_et_date::longitude = 0;
+        document_courant.longitude = 0;
         (fenetre->*c.champ)->SetValue(c.texte);
         EXPECT_EQ(c.valeur(), c.attendu);
         EXPECT_TRUE(fenetre->a_mettre_a_jour);
@@ -147,7 +147,7 @@ TEST_F(Saisie, LeDebutAfficheResteEnHeureLegale)
     // A refused offset shifts nothing.
     fenetre->champ_decalage->SetValue("13");
     EXPECT_EQ(document_courant.debut.heure, 8);
-    EXPECT_EQ(base_site_et_date::decalage, 2);
+    EXPECT_EQ(document_courant.decalage, 2);
 
     // The daylight-saving box: on 15 June the stored start moves, on 15 January not.
     const struct
@@ -157,12 +157,12 @@ TEST_F(Saisie, LeDebutAfficheResteEnHeureLegale)
     } cas[] = {{6, 7}, {1, 8}};
     for (const auto& c : cas) {
         document_courant.debut = Date_PV(0, 8, 15, c.mois, 20);
-        base_site_et_date::heure_ete = false;
+        document_courant.heure_ete = false;
         fenetre->case_heure_ete->SetValue(true);
         wxCommandEvent clic(wxEVT_CHECKBOX, fenetre->case_heure_ete->GetId());
         clic.SetInt(1);
         fenetre->ProcessWindowEvent(clic);
-        EXPECT_TRUE(base_site_et_date::heure_ete);
+        EXPECT_TRUE(document_courant.heure_ete);
         EXPECT_EQ(document_courant.debut.heure, c.heure_gmt_apres) << c.mois;
         peint();
         EXPECT_EQ(premiere_ligne(fenetre), L"Heure d'été modifiée");

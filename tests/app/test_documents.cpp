@@ -71,7 +71,7 @@ struct DefautRefuse : FenetreDeTest
     {
         const wxDateTime apres = wxDateTime::Now();
         EXPECT_EQ(octets(documents / "defaut.hdyn"), premier_lancement());
-        EXPECT_EQ(base_site_et_date::decalage, 0);
+        EXPECT_EQ(document_courant.decalage, 0);
         fs::path garde;
         for (const fs::directory_entry& e : fs::directory_iterator(documents))
             if (octets(e.path()) == refuse_)
@@ -188,7 +188,7 @@ TEST_F(DefautValable, EstOuvertEtMontre)
     EXPECT_EQ(fenetre->champ_azimut->GetValue(), " 90");
     EXPECT_EQ(fenetre->champ_longitude->GetValue(), " -5");
     EXPECT_EQ(fenetre->champ_annee->GetValue(), " 21");
-    EXPECT_EQ(base_site_et_date::longitude, -5);
+    EXPECT_EQ(document_courant.longitude, -5);
 }
 
 TEST_F(DossierSansEcriture, DemarreSurLesReglagesEnMemoire)
@@ -278,7 +278,7 @@ TEST_F(Documents, EnregistrerSousPuisRouvrir)
     fenetre->champ_decalage->SetValue("-2");
     wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(nouveau.string()));
     EXPECT_EQ(document_courant.panneau.latitude, 12);
-    EXPECT_EQ(base_site_et_date::decalage, 3);
+    EXPECT_EQ(document_courant.decalage, 3);
     peint();
     EXPECT_EQ(fenetre->champ_latitude->GetValue(), " 12");
 }

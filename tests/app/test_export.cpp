@@ -101,7 +101,7 @@ struct Export : FenetreDeTest
     // 41 samples and the energies of January and February.
     void regle_quarante_jours()
     {
-        base_site_et_date::decalage = 3;
+        document_courant.decalage = 3;
         document_courant.debut = Date_PV(0, 12, 20, 1, 20);
         document_courant.duree = Date_duree_PV(0, 0, 40, 0, 0);
         document_courant.increment = Date_duree_PV(0, 0, 1, 0, 0);

@@ -104,11 +104,10 @@ TEST_F(ApercuDeTest, OuvreLeRapport)
 TEST_F(ApercuDeTest, GardeSesReglages)
 {
     periode(Date_duree_PV(0, 0, 3, 0, 0), Date_duree_PV(0, 1, 0, 0, 0));
-    base_site_et_date::decalage = 1;
-    base_site_et_date::longitude = -10;
-    base_site_et_date::heure_ete = true;
+    document_courant.decalage = 1;
+    document_courant.longitude = -10;
+    document_courant.heure_ete = true;
     Document_PV reglages = document_courant;
-    reglages.lit_site_commun();
     const Tableau_rapport attendu = calcule_tableau_rapport(reglages);
 
     commande(ID_IMPRESSION);
@@ -120,9 +119,9 @@ TEST_F(ApercuDeTest, GardeSesReglages)
     document_courant.increment = Date_duree_PV(0, 5, 0, 0, 0);
     document_courant.panneau.azimut = 90;
     document_courant.panneau.latitude = -30;
-    base_site_et_date::decalage = -6;
-    base_site_et_date::longitude = 120;
-    base_site_et_date::heure_ete = false;
+    document_courant.decalage = -6;
+    document_courant.longitude = 120;
+    document_courant.heure_ete = false;
 
     wxPrintPreviewBase* a = apercu(cadre);
     ASSERT_TRUE(a->RenderPage(1));
@@ -141,9 +140,9 @@ TEST_F(ApercuDeTest, GardeSesReglages)
         EXPECT_EQ(obtenu.energie, attendu.energie);
     }
     // The edits stay in force for the rest of the program.
-    EXPECT_EQ(base_site_et_date::decalage, -6);
-    EXPECT_EQ(base_site_et_date::longitude, 120);
-    EXPECT_FALSE(base_site_et_date::heure_ete);
+    EXPECT_EQ(document_courant.decalage, -6);
+    EXPECT_EQ(document_courant.longitude, 120);
+    EXPECT_FALSE(document_courant.heure_ete);
 }
 
 TEST_F(ApercuDeTest, SablierJusquALaPremierePage)

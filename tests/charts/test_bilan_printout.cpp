@@ -43,9 +43,9 @@ struct BilanDeTest : ::testing::Test
         document_courant.debut = Date_PV(0, 10, 1, 3, 20);
         document_courant.duree = Date_duree_PV(0, 0, 1, 0, 0);
         document_courant.increment = Date_duree_PV(0, 6, 0, 0, 0);
-        base_site_et_date::decalage = 1;
-        base_site_et_date::longitude = 0;
-        base_site_et_date::heure_ete = false;
+        document_courant.decalage = 1;
+        document_courant.longitude = 0;
+        document_courant.heure_ete = false;
     }
 
     void TearDown() override
@@ -54,16 +54,15 @@ struct BilanDeTest : ::testing::Test
             bilan->SetDC(nullptr);
         langue_courante = 0;
         document_courant = Document_PV();
-        base_site_et_date::decalage = 0;
-        base_site_et_date::longitude = 0;
-        base_site_et_date::heure_ete = false;
+        document_courant.decalage = 0;
+        document_courant.longitude = 0;
+        document_courant.heure_ete = false;
     }
 
     // The printout is made from the settings in force at this call.
     void dessine_sur(int largeur, int hauteur, int largeur_page_imprimante = 4961, int ppp_imprimante = 600)
     {
         Document_PV document = document_courant;
-        document.lit_site_commun();
         bilan = std::make_unique<BilanEnregistre>("Prévisualisation", document, noms);
         image = wxBitmap(largeur, hauteur, 24);
         dc.SelectObject(image);
@@ -146,8 +145,8 @@ TEST_F(BilanDeTest, PageEntiere)
     // Edits after the printout was made change nothing in it.
     document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
     document_courant.panneau.azimut = 90;
-    base_site_et_date::decalage = 4;
-    base_site_et_date::longitude = 60;
+    document_courant.decalage = 4;
+    document_courant.longitude = 60;
 
     bilan->OnPreparePrinting();
     EXPECT_EQ(bilan->nb_pages, 1);
@@ -191,8 +190,8 @@ TEST_F(BilanDeTest, PageEntiere)
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5].texte, L" 0");
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5 + 1].texte, L"-1");
     // The class-wide values are the edited ones again.
-    EXPECT_EQ(base_site_et_date::decalage, 4);
-    EXPECT_EQ(base_site_et_date::longitude, 60);
+    EXPECT_EQ(document_courant.decalage, 4);
+    EXPECT_EQ(document_courant.longitude, 60);
 }
 
 TEST_F(BilanDeTest, EncreALaPlaceDesCellules)

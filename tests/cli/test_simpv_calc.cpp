@@ -149,9 +149,9 @@ const std::vector<std::string> OPTIONS_TABLE = {
 // window, so legal time is GMT + 1 + 1.
 std::vector<Ligne_table> echantillons_table(bool production)
 {
-    base_site_et_date::longitude = -2;
-    base_site_et_date::decalage = 1;
-    base_site_et_date::heure_ete = true;
+    document_courant.longitude = -2;
+    document_courant.decalage = 1;
+    document_courant.heure_ete = true;
     Panneau_PV p;
     p.latitude = 48;
     p.azimut = 200;
@@ -251,8 +251,8 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
 {
     // Legal time is GMT + 1, + 1 more in summer: the hours near midnight and
     // the summer-time window decide the day or month a sample counts for.
-    base_site_et_date::decalage = 1;
-    base_site_et_date::heure_ete = true;
+    document_courant.decalage = 1;
+    document_courant.heure_ete = true;
     Panneau_PV p;
     p.latitude = 40;
     const struct
@@ -273,7 +273,7 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
         std::map<std::vector<int>, double> attendues;
         const Date_PV fin = c.debut_gmt + c.duree_modele;
         for (Date_PV t = c.debut_gmt; t <= fin; t = t + Date_PV(0, 1, 0, 0, 0)) {
-            const Date_PV l = t.vers_heure_legale();
+            const Date_PV l = t.vers_heure_legale(document_courant.site());
             attendues[{l.annee, l.mois, par_jour ? l.jour : 0}] += puissance_instant(t, p).puissance / 1000;
         }
         ASSERT_EQ(attendues.size(), c.parts);
@@ -403,8 +403,8 @@ TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
     EXPECT_EQ(j["settings"]["decalage"], -5);
     EXPECT_EQ(j["settings"]["debut"]["hour"], 12);
     EXPECT_EQ(j["settings"]["surface"], 5);
-    d.ecrit_site_commun();
-    attend_proche(j["energy_kwh"].get<double>(), production_periode(d.debut, d.duree, d.panneau) / 1000, 1e-12);
+    attend_proche(j["energy_kwh"].get<double>(),
+                  production_periode(d.debut, d.duree, Modele_ciel_clair(), d.site(), d.panneau) / 1000, 1e-12);
 
     // A new time offset and summer time keep the start's legal time, as the
     // window's fields do: 08:00 legal on 10 July, GMT 04:00 once the site is
@@ -419,9 +419,9 @@ TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[1][3], "8");
     EXPECT_EQ(lignes[1][2], "10");
-    base_site_et_date::longitude = 70;
-    base_site_et_date::decalage = 3;
-    base_site_et_date::heure_ete = true;
+    document_courant.longitude = 70;
+    document_courant.decalage = 3;
+    document_courant.heure_ete = true;
     EXPECT_EQ(reel_csv(lignes[1][5]), puissance_instant(Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
 
     // Summer time the document already has changes nothing: 08:00 legal
@@ -482,8 +482,14 @@ TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
         std::function<void()> saisie;
     } cas[] = {
         {{"table", "--latitude", "91"}, [] { Panneau_PV().saisit_latitude(L"91"); }},
-        {{"table", "--longitude", "-181"}, [] { Panneau_PV().saisit_longitude(L"-181"); }},
-        {{"table", "--decalage", "13"}, [] { Panneau_PV().saisit_decalage(L"13"); }},
+        {{"table", "--longitude", "-181"}, [] {
+             bool nombre = true;
+             lit_reglage(nombre, Reglage::longitude, L"-181");
+         }},
+        {{"table", "--decalage", "13"}, [] {
+             bool nombre = true;
+             lit_reglage(nombre, Reglage::decalage, L"13");
+         }},
         {{"table", "--azimut", "361"}, [] { Panneau_PV().saisit_azimut(L"361"); }},
         {{"table", "--pendage", "trente"}, [] { Panneau_PV().saisit_pendage(L"trente"); }},
         {{"table", "--surface", "10001"}, [] { Panneau_PV().saisit_surface(L"10001"); }},

@@ -152,7 +152,7 @@ void passe_par_les_champs(const std::uint8_t* octets, std::size_t taille)
     }
     for (void (Panneau_PV::*saisie)(const std::wstring&) :
          {&Panneau_PV::saisit_azimut, &Panneau_PV::saisit_pendage, &Panneau_PV::saisit_latitude,
-          &Panneau_PV::saisit_surface, &Panneau_PV::saisit_longitude, &Panneau_PV::saisit_decalage}) {
+          &Panneau_PV::saisit_surface}) {
         try {
             (panneau.*saisie)(texte);
         } catch (const Erreur_PV& erreur) {
@@ -175,7 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     if (!document.est_valide())
         return 0;
 
-    document.ecrit_site_commun();
     const std::vector<Date_PV> echantillons =
         echantillons_periode(document.debut, document.duree, document.increment);
     production_periode(document.debut, duree_de_l_energie(document), Modele_ciel_clair(), document.site(),

@@ -22,9 +22,6 @@ struct PagesRapport : ::testing::Test
 {
     void SetUp() override
     {
-        base_site_et_date::longitude = 0;
-        base_site_et_date::decalage = 0;
-        base_site_et_date::heure_ete = false;
         langue_courante = 0;
     }
     void TearDown() override { langue_courante = 0; }
@@ -229,18 +226,11 @@ TEST_F(PagesRapport, TableauAvecLeSiteDuDocument)
 
     // Other class-wide values are in force; the table uses the document's
     // and gives them back.
-    base_site_et_date::decalage = 7;
-    base_site_et_date::longitude = 100;
-    base_site_et_date::heure_ete = true;
     const Tableau_rapport tableau = calcule_tableau_rapport(document);
-    EXPECT_EQ(base_site_et_date::decalage, 7);
-    EXPECT_EQ(base_site_et_date::longitude, 100);
-    EXPECT_TRUE(base_site_et_date::heure_ete);
 
     const std::int32_t heures[] = {11, 17, 23, 5, 11};
     const std::int32_t jours[] = {1, 1, 1, 2, 2};
     ASSERT_EQ(tableau.echantillons.size(), 5u);
-    document.ecrit_site_commun();
     const std::vector<Date_PV> instants = echantillons_periode(document.debut, document.duree, document.increment);
     for (std::size_t k = 0; k < 5; ++k) {
         const Echantillon_rapport& e = tableau.echantillons[k];
@@ -271,7 +261,6 @@ TEST_F(PagesRapport, TableauHeureEteEtIncrementNul)
     const Tableau_rapport ete = calcule_tableau_rapport(document);
     ASSERT_EQ(ete.echantillons.size(), 1u);
     EXPECT_EQ(ete.echantillons[0].heure, 12);
-    EXPECT_FALSE(base_site_et_date::heure_ete);
 
     // A null increment: no sample, the energy of the period all the same.
     document.increment = Date_duree_PV(30, 0, 0, 0, 5);
@@ -358,8 +347,6 @@ Document_PV document_d_ete()
 TEST_F(PagesRapport, FormesDeLaLegende)
 {
     // Other site values are in force: the caption takes the document's.
-    base_site_et_date::decalage = 7;
-    base_site_et_date::heure_ete = false;
 
     Document_PV hiver;
     hiver.debut = Date_PV(0, 15, 2, 1, 0); // year 0: 10:00 legal time five hours west
@@ -407,8 +394,6 @@ TEST_F(PagesRapport, FormesDeLaLegende)
         langue_courante = c.langue;
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.complete)));
         EXPECT_EQ(formes_legende(c.document, c.noms), (std::vector<std::wstring>{c.complete, c.compacte}));
-        EXPECT_EQ(base_site_et_date::decalage, 7);
-        EXPECT_FALSE(base_site_et_date::heure_ete);
     }
 
     // A long name keeps its first 15 and last 16 characters in the compact form.

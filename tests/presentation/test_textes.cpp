@@ -13,8 +13,6 @@ struct Textes : ::testing::Test
     void TearDown() override
     {
         langue_courante = 0;
-        base_site_et_date::decalage = 0;
-        base_site_et_date::heure_ete = false;
     }
 };
 

@@ -80,7 +80,6 @@ struct Extension : DocumentPropre
     static void prend(const Document_PV& document)
     {
         document_courant = document;
-        document.ecrit_site_commun();
     }
 
     fs::path ecrit(const Octets& octets) const

@@ -122,9 +122,9 @@ struct stat etat_de(const fs::path& chemin)
 Octets prepare_singulier()
 {
     document_courant = document_singulier();
-    base_site_et_date::decalage = document_courant.decalage;
-    base_site_et_date::longitude = document_courant.longitude;
-    base_site_et_date::heure_ete = document_courant.heure_ete;
+    document_courant.decalage = document_courant.decalage;
+    document_courant.longitude = document_courant.longitude;
+    document_courant.heure_ete = document_courant.heure_ete;
     return octets_de(document_singulier());
 }
 
@@ -143,16 +143,16 @@ Octets lit(const fs::path& chemin)
 
 void pose_site(std::int32_t decalage, std::int32_t longitude, bool heure_ete)
 {
-    base_site_et_date::decalage = decalage;
-    base_site_et_date::longitude = longitude;
-    base_site_et_date::heure_ete = heure_ete;
+    document_courant.decalage = decalage;
+    document_courant.longitude = longitude;
+    document_courant.heure_ete = heure_ete;
 }
 
 void attend_site(std::int32_t decalage, std::int32_t longitude, bool heure_ete)
 {
-    EXPECT_EQ(base_site_et_date::decalage, decalage);
-    EXPECT_EQ(base_site_et_date::longitude, longitude);
-    EXPECT_EQ(base_site_et_date::heure_ete, heure_ete);
+    EXPECT_EQ(document_courant.decalage, decalage);
+    EXPECT_EQ(document_courant.longitude, longitude);
+    EXPECT_EQ(document_courant.heure_ete, heure_ete);
 }
 
 struct CasFichier

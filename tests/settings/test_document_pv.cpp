@@ -130,15 +130,8 @@ TEST_F(DocumentPropre, ChaqueValeurPasseLaRegleDeSonChamp)
         SCOPED_TRACE(c.nom);
         Document_PV d;
         c.change(d);
-        // The class-wide site values are the window's: the check leaves them be.
-        base_site_et_date::decalage = 3;
-        base_site_et_date::longitude = 4;
-        base_site_et_date::heure_ete = false;
         EXPECT_EQ(d.premier_refus(), c.refus);
         EXPECT_EQ(d.est_valide(), !c.refus);
-        EXPECT_EQ(base_site_et_date::decalage, 3);
-        EXPECT_EQ(base_site_et_date::longitude, 4);
-        EXPECT_FALSE(base_site_et_date::heure_ete);
     }
 }
 
@@ -180,27 +173,3 @@ TEST(DocumentPV, CopieEtAffectationGardentValeursEtDrapeaux)
     EXPECT_TRUE(memes_valeurs(cible, avant));
 }
 
-TEST_F(DocumentPropre, SiteCommunNeSuitQuAuxEchanges)
-{
-    Document_PV d;
-    base_site_et_date::decalage = 2;
-    base_site_et_date::longitude = -45;
-    base_site_et_date::heure_ete = true;
-    // Editing the site leaves the record's copies as they were...
-    EXPECT_EQ(d.decalage, 0);
-    EXPECT_EQ(d.longitude, 0);
-    EXPECT_FALSE(d.heure_ete);
-    // ...until they are taken just before a save.
-    d.lit_site_commun();
-    EXPECT_EQ(d.decalage, 2);
-    EXPECT_EQ(d.longitude, -45);
-    EXPECT_TRUE(d.heure_ete);
-
-    const Document_PV lu = document_singulier();
-    lu.ecrit_site_commun();
-    EXPECT_EQ(base_site_et_date::decalage, -5);
-    EXPECT_EQ(base_site_et_date::longitude, 123);
-    EXPECT_TRUE(base_site_et_date::heure_ete);
-    Document_PV().ecrit_site_commun();
-    EXPECT_FALSE(base_site_et_date::heure_ete);
-}

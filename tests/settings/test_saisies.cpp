@@ -18,9 +18,9 @@ struct Saisies : ::testing::Test
 
     static void remet_site()
     {
-        base_site_et_date::longitude = 0;
-        base_site_et_date::decalage = 0;
-        base_site_et_date::heure_ete = false;
+        document_courant.longitude = 0;
+        document_courant.decalage = 0;
+        document_courant.heure_ete = false;
         langue_courante = 0;
     }
 };
@@ -59,10 +59,6 @@ TEST_F(Saisies, BornesDuPanneauEtDuSite)
          L"Latitude non valide"},
         {"surface", &Panneau_PV::saisit_surface, [](const Panneau_PV& p) { return p.surface; }, 0, 10000,
          L"Surface non valide"},
-        {"longitude", &Panneau_PV::saisit_longitude, [](const Panneau_PV&) { return base_site_et_date::longitude; },
-         -180, 180, L"Longitude non valide"},
-        {"decalage", &Panneau_PV::saisit_decalage, [](const Panneau_PV&) { return base_site_et_date::decalage; },
-         -12, 12, L"Décalage non valide"},
     };
     for (const CasBorne& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -88,8 +84,9 @@ TEST_F(Saisies, MessagesEnAnglais)
     langue_courante = 1;
     Panneau_PV p;
     EXPECT_EQ(essaie([&] { p.saisit_latitude(L"95"); }), L"Invalid latitude");
-    EXPECT_EQ(essaie([&] { p.saisit_longitude(L"200"); }), L"Invalid longitude");
-    EXPECT_EQ(essaie([&] { p.saisit_decalage(L"13"); }), L"Invalid hour gap");
+    bool nombre = true;
+    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::longitude, L"200"); }), L"Invalid longitude");
+    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::decalage, L"13"); }), L"Invalid hour gap");
     Date_PV d;
     EXPECT_EQ(essaie([&] { d.saisit_annee(L"100"); }), L"Invalid year");
 }
@@ -173,52 +170,52 @@ void PrintTo(const Resultat_saisie& r, std::ostream* os)
 // 27 October, so legal time is GMT + offset + 1 h strictly between them.
 TEST_F(Saisies, DebutTapeChampParChampPresDesChangements)
 {
-    base_site_et_date::heure_ete = true;
-    base_site_et_date::decalage = -5;
+    document_courant.heure_ete = true;
+    document_courant.decalage = -5;
     Date_PV debut(0, 16, 15, 6, 23); // 12:00 legal on 15 June
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 10, 24); // winter already at 01:00 GMT: 01:00 - 5 h
 
-    base_site_et_date::decalage = 12;
+    document_courant.decalage = 12;
     debut = Date_PV(0, 21, 26, 10, 24); // 10:00 legal on 27 October
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 14, 26, 10, 24); // still summer: 03:00 - 13 h
 
     // The hour repeated in autumn, 01:00 legal at offset 1, is its first instant.
-    base_site_et_date::decalage = 1;
+    document_courant.decalage = 1;
     debut = Date_PV(0, 4, 27, 10, 24); // 05:00 legal
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 23, 26, 10, 24);
 }
 
 TEST_F(Saisies, HeureSauteeAuPrintempsRefusee)
 {
-    base_site_et_date::heure_ete = true;
-    base_site_et_date::decalage = 1; // 02:00 legal on 27 March does not exist
+    document_courant.heure_ete = true;
+    document_courant.decalage = 1; // 02:00 legal on 27 March does not exist
     Date_PV debut(0, 3, 27, 3, 24);  // 05:00 legal
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
     attend_gmt(debut, 3, 27, 3, 24);
     EXPECT_TRUE(debut.saisie_valide); // a number: the field shows the start again
 
     // Reached through another field, the refusal is still the hour's.
     langue_courante = 1;
     debut = Date_PV(0, 0, 27, 4, 24); // 02:00 legal on 27 April
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 4, 24);
 
     // The hours on either side are taken.
     debut = Date_PV(0, 3, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 0, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 3, 24);
 
     // A refused text leaves the second instant of the repeated hour where it is.
     debut = Date_PV(0, 0, 27, 10, 24); // 01:00 legal, the second time
-    EXPECT_EQ(change_date(debut, &Date_PV::saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 10, 24);
 }
 
@@ -260,7 +257,6 @@ TEST_F(Saisies, ResultatTypeDeChaqueReglage)
         EXPECT_EQ(d.applique(document, c.texte), c.attendu);
         // The offset and the longitude are the class-wide ones, which the
         // document follows when it is written.
-        document.lit_site_commun();
         EXPECT_EQ(d.valeur(document), c.valeur);
     }
 }

@@ -19,9 +19,9 @@ class Remise_a_zero : public ::testing::EmptyTestEventListener
 void remet_etat_commun()
 {
     document_courant = Document_PV();
-    base_site_et_date::decalage = 0;
-    base_site_et_date::longitude = 0;
-    base_site_et_date::heure_ete = false;
+    document_courant.decalage = 0;
+    document_courant.longitude = 0;
+    document_courant.heure_ete = false;
     langue_courante = 0;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
-// The clear sky at the site the window's class-wide values describe: what
-// tests that set those values expect of the program, worked out through
-// the model's own steps.
+// The clear sky at the site of the current document: what tests that set
+// its values expect of the program, worked out through the model's own
+// steps.
 
 #include "core/ciel_clair.h"
 #include "core/periode.h"
 #include "core/soleil.h"
+#include "settings/document_pv.h"
 
-// The class-wide offset, longitude and summer time, at the panel's latitude.
+// The current document's offset, longitude and summer time, at the panel's latitude.
 inline Site_PV site_commun(const Panneau_PV& panneau)
 {
-    Site_PV site = Date_PV::site_commun();
+    Site_PV site = document_courant.site();
     site.latitude = panneau.latitude;
     return site;
 }
