@@ -4,6 +4,7 @@
 // would take some 150 s).
 
 #include "cli/simpv_calc.h"
+#include "core/ciel_clair.h"
 #include "core/optimum.h"
 #include "core/periode.h"
 
@@ -52,18 +53,20 @@ static void BM_orientation_optimum_grille_entiere_12_mois(benchmark::State& stat
 {
     const Date_PV debut(0, 0, 1, 1, 24);
     const Date_duree_PV duree(0, 0, 0, 12, 0);
-    Panneau_PV panneau;
-    panneau.latitude = 48;
+    const Panneau_PV panneau;
+    Site_PV site;
+    site.latitude = 48;
+    const Modele_ciel_clair ciel;
     Orientation o{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(o = orientation_optimale(debut, duree, panneau, Grille_orientations()));
+        benchmark::DoNotOptimize(o = orientation_optimale(debut, duree, ciel, site, panneau, Grille_orientations()));
 
-    const std::vector<double> energies = energies_orientations(debut, duree, panneau, Grille_orientations());
+    const std::vector<double> energies = energies_orientations(debut, duree, ciel, site, panneau, Grille_orientations());
     for (const auto& [azimut, pendage] : {std::pair{o.azimut, o.pendage}, {0, 0}, {97, 13}, {359, 90}, {181, 44}}) {
         Panneau_PV p = panneau;
         p.azimut = azimut;
         p.pendage = pendage;
-        if (energies[std::size_t(azimut) * 91 + std::size_t(pendage)] != production_periode(debut, duree, p))
+        if (energies[std::size_t(azimut) * 91 + std::size_t(pendage)] != production_periode(debut, duree, ciel, site, p))
             state.SkipWithError("an energy of the search is not production_periode's");
     }
 }

@@ -3,6 +3,7 @@
 // document save (temporary file, fsync, rename). The table is measured
 // once, as the Rapport command leaves it; then that table itself.
 
+#include "core/ciel_clair.h"
 #include "presentation/csv.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/document_fichier.h"
@@ -18,7 +19,7 @@ namespace {
 Releve releve_12_mois()
 {
     return table_production(Date_PV(0, 0, 1, 1, 20), Date_duree_PV(0, 0, 0, 12, 0), Date_duree_PV(0, 1, 0, 0, 0),
-                            Panneau_PV())
+                            Modele_ciel_clair(), Site_PV(), Panneau_PV())
         .releve;
 }
 
@@ -29,11 +30,11 @@ static void BM_exporte_csv_12_mois(benchmark::State& state)
     const Releve r = releve_12_mois();
     std::size_t octets = 0;
     for (auto _ : state) {
-        const std::string texte = texte_csv(r.nature, r.mesures, r.energies);
+        const std::string texte = texte_csv(r);
         octets = texte.size();
         benchmark::DoNotOptimize(texte.data());
     }
-    state.counters["lignes"] = double(r.mesures.size() + r.energies.size());
+    state.counters["lignes"] = double(r.taille() + r.energies.size());
     state.counters["octets"] = double(octets);
 }
 BENCHMARK(BM_exporte_csv_12_mois)->Unit(benchmark::kMillisecond);
@@ -45,10 +46,10 @@ static void BM_exporte_fichier_12_mois(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("simpv-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(dossier);
     for (auto _ : state) {
-        if (!enregistre_fichier(dossier / "simpv.csv", texte_csv(r.nature, r.mesures, r.energies)))
+        if (!enregistre_fichier(dossier / "simpv.csv", texte_csv(r)))
             state.SkipWithError("the export failed");
     }
-    state.counters["lignes"] = double(r.mesures.size() + r.energies.size());
+    state.counters["lignes"] = double(r.taille() + r.energies.size());
     std::error_code ignore;
     std::filesystem::remove_all(dossier, ignore);
 }

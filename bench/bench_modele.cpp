@@ -1,6 +1,8 @@
 // The model's hot paths: one instant, and the energy of twelve months hourly.
 
+#include "core/ciel_clair.h"
 #include "core/periode.h"
+#include "core/soleil.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +11,7 @@ static void BM_puissance_instant(benchmark::State& state)
     const Date_PV midi(0, 12, 21, 6, 20);
     const Panneau_PV panneau;
     for (auto _ : state)
-        benchmark::DoNotOptimize(puissance_instant(midi, panneau));
+        benchmark::DoNotOptimize(Panneau_prepare(Site_PV(), panneau).production(midi));
 }
 BENCHMARK(BM_puissance_instant);
 
@@ -19,7 +21,7 @@ static void BM_production_periode_12_mois(benchmark::State& state)
     const Date_duree_PV duree(0, 0, 0, 12, 0);
     const Panneau_PV panneau;
     for (auto _ : state)
-        benchmark::DoNotOptimize(production_periode(debut, duree, panneau));
+        benchmark::DoNotOptimize(production_periode(debut, duree, Modele_ciel_clair(), Site_PV(), panneau));
     state.counters["instants"] = 8785;
 }
 BENCHMARK(BM_production_periode_12_mois)->Unit(benchmark::kMillisecond);

@@ -27,9 +27,6 @@ public:
         // The user's documents too, away from the real home.
         setenv("XDG_DATA_HOME", (prefixe_ / "utilisateur").c_str(), 1);
         document_courant = Document_PV();
-        document_courant.decalage = 0;
-        document_courant.longitude = 0;
-        document_courant.heure_ete = false;
         fenetre = new MainFrame;
         fenetre->Show(true);
         document_courant.debut = Date_PV(0, 0, 1, 1, 20);
