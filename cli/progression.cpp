@@ -91,10 +91,12 @@ void Barre_progression::dessine(double fait)
         return;
     const int pleins = std::clamp(int(fait * LARGEUR), 0, LARGEUR);
     const int pourcents = std::clamp(int(fait * 100), 0, 100);
+    // Visible before its first character is: an interruption during the
+    // drawing still erases it.
+    barre_visible = 1;
     flux_ << '\r' << TITRE << '[' << std::string(std::size_t(pleins), '#')
           << std::string(std::size_t(LARGEUR - pleins), '.') << "] " << pourcents << " %" << std::flush;
     dessinee_ = true;
-    barre_visible = 1;
 }
 
 void Barre_progression::efface()

@@ -72,6 +72,8 @@ TEST(BarreDeProgression, EffaceeParCtrlC)
         ::dup2(tube[1], STDERR_FILENO);
         ::close(tube[0]);
         ::close(tube[1]);
+        // As in a terminal: a shell's background job inherits Ctrl-C ignored.
+        ::signal(SIGINT, SIG_DFL);
         ::alarm(10);
         Barre_progression barre(std::cerr, true, SANS_DELAI);
         barre.avancement()(0.5);

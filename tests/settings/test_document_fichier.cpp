@@ -118,13 +118,10 @@ struct stat etat_de(const fs::path& chemin)
     return etat;
 }
 
-// The record saved in the tests below, site values included, and what it is on disk.
+// The record saved in the tests below, and what it is on disk.
 Octets prepare_singulier()
 {
     document_courant = document_singulier();
-    document_courant.decalage = document_courant.decalage;
-    document_courant.longitude = document_courant.longitude;
-    document_courant.heure_ete = document_courant.heure_ete;
     return octets_de(document_singulier());
 }
 
@@ -248,6 +245,7 @@ TEST_F(Documents, UnFichierCourtEstRefuse)
             ecrit(chemin, c.octets);
             document_courant = Document_PV();
             pose_site(3, 3, false);
+            const Document_PV avant = document_courant;
             const Resultat_chargement r = charge_document(chemin, L"taille.hdyn");
             EXPECT_EQ(r.accepte, c.accepte);
             if (c.accepte) {
@@ -257,7 +255,7 @@ TEST_F(Documents, UnFichierCourtEstRefuse)
             } else {
                 EXPECT_EQ(r.message, (langue == 0 ? MAUVAIS_FORMAT : L"Bad format or corrupted file")
                                          + (c.octets.size() > 160 ? extension_illisible[langue] : L""));
-                EXPECT_TRUE(memes_valeurs(document_courant, Document_PV()));
+                EXPECT_TRUE(memes_valeurs(document_courant, avant));
                 attend_site(3, 3, false);
             }
         }
@@ -300,6 +298,7 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
         ecrit(chemin, c.octets);
         document_courant = document_singulier();
         pose_site(2, -7, false);
+        const Document_PV avant = document_courant;
 
         const Resultat_chargement r = charge_document(chemin, L"cas.hdyn");
         EXPECT_EQ(r.accepte, c.champ == nullptr);
@@ -314,7 +313,7 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
             attend_site(0, 0, false);
         } else {
             EXPECT_EQ(r.message, *c.champ ? MAUVAIS_FORMAT + L": " + c.champ : MAUVAIS_FORMAT);
-            EXPECT_TRUE(memes_valeurs(document_courant, document_singulier()));
+            EXPECT_TRUE(memes_valeurs(document_courant, avant));
             attend_site(2, -7, false);
         }
     }
@@ -340,10 +339,11 @@ TEST_F(Documents, MessagesDansLaLangueCourante)
         langue_courante = c.langue;
         document_courant = document_singulier();
         pose_site(2, -7, true);
+        const Document_PV avant = document_courant;
         const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn");
         EXPECT_FALSE(r.accepte);
         EXPECT_EQ(r.message, c.message);
-        EXPECT_TRUE(memes_valeurs(document_courant, document_singulier()));
+        EXPECT_TRUE(memes_valeurs(document_courant, avant));
         attend_site(2, -7, true);
     }
 }
