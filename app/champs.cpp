@@ -34,16 +34,16 @@ Date_PV& duree(Document_PV& d) { return d.duree; }
 Date_PV& increment(Document_PV& d) { return d.increment; }
 
 const Champ_date champs_dates[] = {
-    {&ID_ANNEE, &MainFrame::champ_annee, debut, &Date_PV::saisit_annee, L"Année modifiée"},
-    {&ID_DEBUT_HEURE, &MainFrame::champ_debut_heure, debut, &Date_PV::saisit_heure, L"Heure modifiée"},
-    {&ID_DEBUT_JOUR, &MainFrame::champ_debut_jour, debut, &Date_PV::saisit_jour, L"Jour modifié"},
-    {&ID_DEBUT_MOIS, &MainFrame::champ_debut_mois, debut, &Date_PV::saisit_mois, L"Mois modifié"},
-    {&ID_DUREE_HEURE, &MainFrame::champ_duree_heure, duree, &Date_PV::saisit_heure, L"Heure modifiée"},
-    {&ID_DUREE_JOUR, &MainFrame::champ_duree_jour, duree, &Date_PV::saisit_jour, L"Jour modifié"},
-    {&ID_DUREE_MOIS, &MainFrame::champ_duree_mois, duree, &Date_PV::saisit_mois, L"Mois modifié"},
-    {&ID_INCREMENT_HEURE, &MainFrame::champ_increment_heure, increment, &Date_PV::saisit_heure, L"Heure modifiée"},
-    {&ID_INCREMENT_JOUR, &MainFrame::champ_increment_jour, increment, &Date_PV::saisit_jour, L"Jour modifié"},
-    {&ID_INCREMENT_MOIS, &MainFrame::champ_increment_mois, increment, &Date_PV::saisit_mois, L"Mois modifié"},
+    {&ID_ANNEE, &MainFrame::champ_annee, debut, &saisit_annee, L"Année modifiée"},
+    {&ID_DEBUT_HEURE, &MainFrame::champ_debut_heure, debut, &saisit_heure, L"Heure modifiée"},
+    {&ID_DEBUT_JOUR, &MainFrame::champ_debut_jour, debut, &saisit_jour, L"Jour modifié"},
+    {&ID_DEBUT_MOIS, &MainFrame::champ_debut_mois, debut, &saisit_mois, L"Mois modifié"},
+    {&ID_DUREE_HEURE, &MainFrame::champ_duree_heure, duree, &saisit_heure, L"Heure modifiée"},
+    {&ID_DUREE_JOUR, &MainFrame::champ_duree_jour, duree, &saisit_jour, L"Jour modifié"},
+    {&ID_DUREE_MOIS, &MainFrame::champ_duree_mois, duree, &saisit_mois, L"Mois modifié"},
+    {&ID_INCREMENT_HEURE, &MainFrame::champ_increment_heure, increment, &saisit_heure, L"Heure modifiée"},
+    {&ID_INCREMENT_JOUR, &MainFrame::champ_increment_jour, increment, &saisit_jour, L"Jour modifié"},
+    {&ID_INCREMENT_MOIS, &MainFrame::champ_increment_mois, increment, &saisit_mois, L"Mois modifié"},
 };
 
 // Fields of the site and the panel, each with its declared setting.

@@ -60,10 +60,10 @@ std::optional<Refus> change_debut(Date_PV& debut, const Site_PV& site, const Tex
         if (t.annee.size() >= 4)
             legal.annee = lit_entier_borne(nombre, depuis_utf8(t.annee), L"Année non valide", 2000, 2099) - 2000;
         else
-            legal.saisit_annee(depuis_utf8(t.annee));
-        legal.saisit_mois(depuis_utf8(t.mois));
-        legal.saisit_jour(depuis_utf8(t.jour));
-        legal.saisit_heure(depuis_utf8(t.heure));
+            saisit_annee(legal, depuis_utf8(t.annee));
+        saisit_mois(legal, depuis_utf8(t.mois));
+        saisit_jour(legal, depuis_utf8(t.jour));
+        saisit_heure(legal, depuis_utf8(t.heure));
         // The window shows no minute: its rule is the clock's.
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
         verifie_heure_legale(legal, site);
@@ -84,11 +84,11 @@ std::optional<Refus> change_duree(const char* option, Date_PV& duree, const Text
     const std::wstring nombre = depuis_utf8(t.nombre);
     switch (t.unite) {
     case 'h':
-        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_heure, nombre, L"Heure modifiée"));
+        return refus_si(option, change_date(duree, Site_PV(), &saisit_heure, nombre, L"Heure modifiée"));
     case 'j':
-        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_jour, nombre, L"Jour modifié"));
+        return refus_si(option, change_date(duree, Site_PV(), &saisit_jour, nombre, L"Jour modifié"));
     default:
-        return refus_si(option, change_date(duree, Site_PV(), &Date_PV::saisit_mois, nombre, L"Mois modifié"));
+        return refus_si(option, change_date(duree, Site_PV(), &saisit_mois, nombre, L"Mois modifié"));
     }
 }
 

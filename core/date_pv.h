@@ -34,19 +34,11 @@ public:
     Date_PV& operator=(const Date_PV&) = default;
     virtual ~Date_PV() = default;
 
-    // The saisit_ setters read a field's text by the rules of the fields and
-    // throw Erreur_PV with the field's message; they are defined with those
-    // rules and messages, in settings/saisies.cpp.
     virtual std::int32_t donne_heure() const { return heure; }
-    virtual void saisit_heure(const std::wstring& texte);
     virtual std::int32_t donne_jour() const { return jour; }
-    virtual void saisit_jour(const std::wstring& texte);
     virtual std::int32_t donne_mois() const { return mois; }
-    virtual void saisit_mois(const std::wstring& texte);
     // Hours since 00:00 on 1 January of year 0.
     virtual double nb_heures() const;
-
-    void saisit_annee(const std::wstring& texte);
 
     bool bissextile() const;
     std::int32_t longueur_mois(std::int64_t m) const;
@@ -83,9 +75,6 @@ public:
     Date_duree_PV(std::int32_t minute, std::int32_t heure, std::int32_t jour, std::int32_t mois,
                   std::int32_t annee);
 
-    void saisit_heure(const std::wstring& texte) override;
-    void saisit_jour(const std::wstring& texte) override;
-    void saisit_mois(const std::wstring& texte) override;
     // Length in hours; minutes and years are not counted.
     double nb_heures() const override;
 };

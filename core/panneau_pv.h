@@ -28,11 +28,4 @@ public:
     void fixe_nature(std::int32_t n) { nature = n; }
 
     double rendement() const;
-
-    // Field setters: defined with the field rules and messages, in
-    // settings/saisies.cpp; they throw Erreur_PV on a refused text.
-    void saisit_azimut(const std::wstring& texte);
-    void saisit_pendage(const std::wstring& texte);
-    void saisit_latitude(const std::wstring& texte);
-    void saisit_surface(const std::wstring& texte);
 };

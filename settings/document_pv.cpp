@@ -2,6 +2,7 @@
 
 #include "settings/erreur_pv.h"
 #include "settings/reglages.h"
+#include "settings/saisies.h"
 
 #include <initializer_list>
 
@@ -12,7 +13,7 @@ namespace {
 template <class Objet>
 struct Champ
 {
-    void (Objet::*saisie)(const std::wstring&);
+    void (*saisie)(Objet&, const std::wstring&);
     std::int32_t valeur;
 };
 
@@ -23,7 +24,7 @@ std::optional<std::wstring> refus_des_champs(Objet& brouillon, std::initializer_
 {
     try {
         for (const Champ<Objet>& c : champs)
-            (brouillon.*c.saisie)(std::to_wstring(c.valeur));
+            c.saisie(brouillon, std::to_wstring(c.valeur));
     } catch (const Erreur_PV& e) {
         return e.message;
     }
@@ -34,10 +35,10 @@ std::optional<std::wstring> refus_des_champs(Objet& brouillon, std::initializer_
 std::optional<std::wstring> refus_date(Date_PV brouillon)
 {
     const Date_PV date = brouillon;
-    return refus_des_champs<Date_PV>(brouillon, {{&Date_PV::saisit_heure, date.heure},
-                                                 {&Date_PV::saisit_jour, date.jour},
-                                                 {&Date_PV::saisit_mois, date.mois},
-                                                 {&Date_PV::saisit_annee, date.annee}});
+    return refus_des_champs<Date_PV>(brouillon, {{&saisit_heure, date.heure},
+                                                 {&saisit_jour, date.jour},
+                                                 {&saisit_mois, date.mois},
+                                                 {&saisit_annee, date.annee}});
 }
 
 // The start is typed and shown in legal time: its fields' rules apply
@@ -55,9 +56,9 @@ std::optional<std::wstring> refus_debut(const Date_PV& debut, const Site_PV& sit
 std::optional<std::wstring> refus_duree(const Date_duree_PV& duree)
 {
     Date_duree_PV brouillon = duree;
-    auto refus = refus_des_champs<Date_PV>(brouillon, {{&Date_PV::saisit_heure, duree.heure},
-                                                       {&Date_PV::saisit_jour, duree.jour},
-                                                       {&Date_PV::saisit_mois, duree.mois}});
+    auto refus = refus_des_champs<Date_PV>(brouillon, {{&saisit_heure, duree.heure},
+                                                       {&saisit_jour, duree.jour},
+                                                       {&saisit_mois, duree.mois}});
     if (!refus && !duree.duree_valide())
         refus = std::wstring();
     return refus;
@@ -103,4 +104,4 @@ Site_PV Document_PV::site() const
     return s;
 }
 
-void prepare_premier_lancement(Document_PV& document) { document.debut.saisit_annee(L"14"); }
+void prepare_premier_lancement(Document_PV& document) { saisit_annee(document.debut, L"14"); }

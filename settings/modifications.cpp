@@ -11,7 +11,7 @@ Resultat_saisie change_date(Date_PV& date, const Site_PV& site, Saisie_date sais
     if (instant)
         date = date.vers_heure_legale(site);
     try {
-        (date.*saisie)(texte);
+        saisie(date, texte);
         if (instant)
             verifie_heure_legale(date, site);
     } catch (const Erreur_PV& e) {
@@ -36,7 +36,7 @@ Resultat_saisie change_site(Panneau_PV& panneau, Saisie_panneau saisie, const st
                          const std::wstring& succes)
 {
     try {
-        (panneau.*saisie)(texte);
+        saisie(panneau, texte);
         return {true, succes};
     } catch (const Erreur_PV& e) {
         return {false, e.message};

@@ -5,6 +5,7 @@
 #include "core/date_pv.h"
 #include "core/panneau_pv.h"
 #include "settings/document_pv.h"
+#include "settings/saisies.h"
 
 #include <string>
 
@@ -16,8 +17,6 @@ struct Resultat_saisie
     std::wstring message;
 };
 
-using Saisie_date = void (Date_PV::*)(const std::wstring&);
-using Saisie_panneau = void (Panneau_PV::*)(const std::wstring&);
 
 // A field of a date or a duration. An instant is set in the site's legal
 // time the user sees, then brought back to GMT; a refused text leaves it as

@@ -1,11 +1,12 @@
 #include "settings/reglages.h"
 
 #include "settings/erreur_pv.h"
+#include "settings/saisies.h"
 
 namespace {
 
 // A setting of the panel or of the site that its setter alone changes.
-template <void (Panneau_PV::*saisie)(const std::wstring&), Reglage reglage>
+template <void (*saisie)(Panneau_PV&, const std::wstring&), Reglage reglage>
 Resultat_saisie change_panneau(Document_PV& document, const std::wstring& texte)
 {
     return change_site(document.panneau, saisie, texte, declaration(reglage).succes);
@@ -38,7 +39,7 @@ Resultat_saisie change_du_site(Document_PV& document, const std::wstring& texte)
 constexpr std::array<Declaration_reglage, NOMBRE_REGLAGES> DECLARATIONS_REGLAGES = {{
     {Reglage::latitude, Groupe_reglage::site, L"Latitude", L"Latitude", L"°", -90, 90, L"Latitude non valide",
      L"Latitude modifiée", "--latitude", "DEGREES", "Latitude of the site, positive North ({})",
-     change_panneau<&Panneau_PV::saisit_latitude, Reglage::latitude>, latitude},
+     change_panneau<&saisit_latitude, Reglage::latitude>, latitude},
     {Reglage::longitude, Groupe_reglage::site, L"Longitude", L"Longitude", L"°", -180, 180, L"Longitude non valide",
      L"Longitude modifiée", "--longitude", "DEGREES", "Longitude of the site, positive toward the West ({})",
      change_du_site<Reglage::longitude, longitude>, longitude},
@@ -48,13 +49,13 @@ constexpr std::array<Declaration_reglage, NOMBRE_REGLAGES> DECLARATIONS_REGLAGES
      "Legal time minus GMT, daylight saving aside ({}); the start keeps its legal time", change_decalage, decalage},
     {Reglage::azimut, Groupe_reglage::panneau, L"Azimut", L"Azimuth", L"°", 0, 360, L"Azimut non valide",
      L"Azimut modifié", "--azimut", "DEGREES", "Direction the panel faces, from North toward East ({})",
-     change_panneau<&Panneau_PV::saisit_azimut, Reglage::azimut>, azimut},
+     change_panneau<&saisit_azimut, Reglage::azimut>, azimut},
     {Reglage::pendage, Groupe_reglage::panneau, L"Pendage", L"Dip", L"°", 0, 90, L"Pendage non valide",
      L"Pendage modifié", "--pendage", "DEGREES", "Tilt of the panel from the horizontal ({})",
-     change_panneau<&Panneau_PV::saisit_pendage, Reglage::pendage>, pendage},
+     change_panneau<&saisit_pendage, Reglage::pendage>, pendage},
     {Reglage::surface, Groupe_reglage::panneau, L"Surface", L"Surface", L"m²", 0, 10000, L"Surface non valide",
      L"Surface modifiée", "--surface", "M2", "Area of the cells ({})",
-     change_panneau<&Panneau_PV::saisit_surface, Reglage::surface>, surface},
+     change_panneau<&saisit_surface, Reglage::surface>, surface},
 }};
 
 const Declaration_reglage& declaration(Reglage reglage)

@@ -1,69 +1,70 @@
-// The text setters of dates, durations and the panel: each reads one field
-// text and assigns the value, or throws Erreur_PV and assigns nothing. The
-// site's and the panel's bounds and messages are their declarations'.
+// The site's and the panel's bounds and messages are their declarations'.
 
-#include "core/date_pv.h"
-#include "core/panneau_pv.h"
+#include "settings/saisies.h"
+
 #include "settings/erreur_pv.h"
 #include "settings/reglages.h"
 
-void Date_PV::saisit_heure(const std::wstring& texte)
+namespace {
+
+// A length, not an instant: its own rules.
+Date_duree_PV* duree(Date_PV& date) { return dynamic_cast<Date_duree_PV*>(&date); }
+
+} // namespace
+
+void saisit_heure(Date_PV& date, const std::wstring& texte)
 {
-    heure = lit_entier_borne(saisie_valide, texte, L"Heure non valide", 0, 23);
+    if (Date_duree_PV* d = duree(date)) {
+        d->heure = lit_entier_borne(d->saisie_valide, texte, L"Heure non valide", 0, 24);
+        d->minute = d->jour = d->mois = 0;
+        return;
+    }
+    date.heure = lit_entier_borne(date.saisie_valide, texte, L"Heure non valide", 0, 23);
 }
 
-void Date_PV::saisit_jour(const std::wstring& texte)
+void saisit_jour(Date_PV& date, const std::wstring& texte)
 {
-    jour = lit_entier_borne(saisie_valide, texte, L"Jour non valide", 1, longueur_du_mois());
+    if (Date_duree_PV* d = duree(date)) {
+        d->jour = lit_entier_borne(d->saisie_valide, texte, L"Jour non valide", 0, 28);
+        d->minute = d->heure = d->mois = 0;
+        return;
+    }
+    date.jour = lit_entier_borne(date.saisie_valide, texte, L"Jour non valide", 1, date.longueur_du_mois());
 }
 
-void Date_PV::saisit_mois(const std::wstring& texte)
+void saisit_mois(Date_PV& date, const std::wstring& texte)
 {
-    mois = lit_entier_borne(saisie_valide, texte, L"Mois non valide", 1, 12);
-    if (jour > longueur_du_mois())
-        jour = longueur_du_mois();
+    if (Date_duree_PV* d = duree(date)) {
+        d->mois = lit_entier_borne(d->saisie_valide, texte, L"Mois non valide", 0, 12);
+        d->minute = d->heure = d->jour = 0;
+        return;
+    }
+    date.mois = lit_entier_borne(date.saisie_valide, texte, L"Mois non valide", 1, 12);
+    if (date.jour > date.longueur_du_mois())
+        date.jour = date.longueur_du_mois();
 }
 
-void Date_PV::saisit_annee(const std::wstring& texte)
+void saisit_annee(Date_PV& date, const std::wstring& texte)
 {
-    annee = lit_entier_borne(saisie_valide, texte, L"Année non valide", 0, 99);
+    date.annee = lit_entier_borne(date.saisie_valide, texte, L"Année non valide", 0, 99);
 }
 
-// A duration holds one unit: setting one clears the others.
-void Date_duree_PV::saisit_heure(const std::wstring& texte)
+void saisit_azimut(Panneau_PV& panneau, const std::wstring& texte)
 {
-    heure = lit_entier_borne(saisie_valide, texte, L"Heure non valide", 0, 24);
-    minute = jour = mois = 0;
+    panneau.azimut = lit_reglage(panneau.saisie_valide, Reglage::azimut, texte);
 }
 
-void Date_duree_PV::saisit_jour(const std::wstring& texte)
+void saisit_pendage(Panneau_PV& panneau, const std::wstring& texte)
 {
-    jour = lit_entier_borne(saisie_valide, texte, L"Jour non valide", 0, 28);
-    minute = heure = mois = 0;
+    panneau.pendage = lit_reglage(panneau.saisie_valide, Reglage::pendage, texte);
 }
 
-void Date_duree_PV::saisit_mois(const std::wstring& texte)
+void saisit_latitude(Panneau_PV& panneau, const std::wstring& texte)
 {
-    mois = lit_entier_borne(saisie_valide, texte, L"Mois non valide", 0, 12);
-    minute = heure = jour = 0;
+    panneau.latitude = lit_reglage(panneau.saisie_valide, Reglage::latitude, texte);
 }
 
-void Panneau_PV::saisit_azimut(const std::wstring& texte)
+void saisit_surface(Panneau_PV& panneau, const std::wstring& texte)
 {
-    azimut = lit_reglage(saisie_valide, Reglage::azimut, texte);
-}
-
-void Panneau_PV::saisit_pendage(const std::wstring& texte)
-{
-    pendage = lit_reglage(saisie_valide, Reglage::pendage, texte);
-}
-
-void Panneau_PV::saisit_latitude(const std::wstring& texte)
-{
-    latitude = lit_reglage(saisie_valide, Reglage::latitude, texte);
-}
-
-void Panneau_PV::saisit_surface(const std::wstring& texte)
-{
-    surface = lit_reglage(saisie_valide, Reglage::surface, texte);
+    panneau.surface = lit_reglage(panneau.saisie_valide, Reglage::surface, texte);
 }

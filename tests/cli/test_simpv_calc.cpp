@@ -13,6 +13,7 @@
 #include "settings/erreur_pv.h"
 #include "settings/reglages.h"
 #include "support/lecture_csv.h"
+#include "settings/saisies.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -481,7 +482,10 @@ TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
         std::vector<std::string> arguments;
         std::function<void()> saisie;
     } cas[] = {
-        {{"table", "--latitude", "91"}, [] { Panneau_PV().saisit_latitude(L"91"); }},
+        {{"table", "--latitude", "91"}, [] {
+             Panneau_PV v;
+             saisit_latitude(v, L"91");
+         }},
         {{"table", "--longitude", "-181"}, [] {
              bool nombre = true;
              lit_reglage(nombre, Reglage::longitude, L"-181");
@@ -490,22 +494,61 @@ TEST_F(SimpvCalc, ValeurRefuseeParSonChamp)
              bool nombre = true;
              lit_reglage(nombre, Reglage::decalage, L"13");
          }},
-        {{"table", "--azimut", "361"}, [] { Panneau_PV().saisit_azimut(L"361"); }},
-        {{"table", "--pendage", "trente"}, [] { Panneau_PV().saisit_pendage(L"trente"); }},
-        {{"table", "--surface", "10001"}, [] { Panneau_PV().saisit_surface(L"10001"); }},
-        {{"table", "--debut", "100-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
-        {{"table", "--debut", "24-13-01T00"}, [] { Date_PV().saisit_mois(L"13"); }},
-        {{"table", "--debut", "23-02-29T00"}, [] { Date_PV(0, 0, 1, 2, 23).saisit_jour(L"29"); }},
-        {{"table", "--debut", "24-01-01T24"}, [] { Date_PV().saisit_heure(L"24"); }},
-        {{"table", "--duree", "25h"}, [] { Date_duree_PV().saisit_heure(L"25"); }},
-        {{"table", "--duree", "29d"}, [] { Date_duree_PV().saisit_jour(L"29"); }},
-        {{"table", "--increment", "13m"}, [] { Date_duree_PV().saisit_mois(L"13"); }},
+        {{"table", "--azimut", "361"}, [] {
+             Panneau_PV v;
+             saisit_azimut(v, L"361");
+         }},
+        {{"table", "--pendage", "trente"}, [] {
+             Panneau_PV v;
+             saisit_pendage(v, L"trente");
+         }},
+        {{"table", "--surface", "10001"}, [] {
+             Panneau_PV v;
+             saisit_surface(v, L"10001");
+         }},
+        {{"table", "--debut", "100-01-01T00"}, [] {
+             Date_PV v;
+             saisit_annee(v, L"100");
+         }},
+        {{"table", "--debut", "24-13-01T00"}, [] {
+             Date_PV v;
+             saisit_mois(v, L"13");
+         }},
+        {{"table", "--debut", "23-02-29T00"}, [] {
+             Date_PV v(0, 0, 1, 2, 23);
+             saisit_jour(v, L"29");
+         }},
+        {{"table", "--debut", "24-01-01T24"}, [] {
+             Date_PV v;
+             saisit_heure(v, L"24");
+         }},
+        {{"table", "--duree", "25h"}, [] {
+             Date_duree_PV v;
+             saisit_heure(v, L"25");
+         }},
+        {{"table", "--duree", "29d"}, [] {
+             Date_duree_PV v;
+             saisit_jour(v, L"29");
+         }},
+        {{"table", "--increment", "13m"}, [] {
+             Date_duree_PV v;
+             saisit_mois(v, L"13");
+         }},
         {{"table", "--debut", "24-01-01T00:60"}, [] { throw Erreur_PV(L"Minute non valide"); }},
         // A year of four digits is one of 2000 to 2099, read by the year's rule.
-        {{"table", "--debut", "2100-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
-        {{"table", "--debut", "1999-01-01T00"}, [] { Date_PV().saisit_annee(L"100"); }},
+        {{"table", "--debut", "2100-01-01T00"}, [] {
+             Date_PV v;
+             saisit_annee(v, L"100");
+         }},
+        {{"table", "--debut", "1999-01-01T00"}, [] {
+             Date_PV v;
+             saisit_annee(v, L"100");
+         }},
         {{"optimum", "--azimut-range", "0-360"}, [] { throw Erreur_PV(L"Azimut non valide"); }},
-        {{"optimum", "--pendage-range", "80-91"}, [] { Panneau_PV().saisit_pendage(L"91"); }},
+        {{"optimum", "--pendage-range", "80-91"}, [] {
+             Panneau_PV v;
+             saisit_pendage(v, L"91");
+         }},
     };
     for (const auto& c : cas)
         for (const auto& [langue, code] : {std::pair<const char*, std::int32_t>{"fr", 0}, {"en", 1}}) {

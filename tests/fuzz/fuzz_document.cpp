@@ -13,6 +13,7 @@
 #include "settings/document_fichier.h"
 #include "settings/document_image.h"
 #include "settings/erreur_pv.h"
+#include "settings/saisies.h"
 
 #include <unistd.h>
 
@@ -135,26 +136,24 @@ void passe_par_les_champs(const std::uint8_t* octets, std::size_t taille)
     // Durations have no year field.
     const struct
     {
-        void (Date_PV::*saisie)(const std::wstring&);
+        Saisie_date saisie;
         Date_PV* date;
     } champs_dates[] = {
-        {&Date_PV::saisit_heure, &debut}, {&Date_PV::saisit_jour, &debut}, {&Date_PV::saisit_mois, &debut},
-        {&Date_PV::saisit_annee, &debut}, {&Date_PV::saisit_heure, &duree}, {&Date_PV::saisit_jour, &duree},
-        {&Date_PV::saisit_mois, &duree},
+        {&saisit_heure, &debut}, {&saisit_jour, &debut}, {&saisit_mois, &debut},
+        {&saisit_annee, &debut}, {&saisit_heure, &duree}, {&saisit_jour, &duree},
+        {&saisit_mois, &duree},
     };
     for (const auto& c : champs_dates) {
         try {
-            (c.date->*c.saisie)(texte);
+            c.saisie(*c.date, texte);
         } catch (const Erreur_PV& erreur) {
             if (erreur.message.empty())
                 std::abort();
         }
     }
-    for (void (Panneau_PV::*saisie)(const std::wstring&) :
-         {&Panneau_PV::saisit_azimut, &Panneau_PV::saisit_pendage, &Panneau_PV::saisit_latitude,
-          &Panneau_PV::saisit_surface}) {
+    for (Saisie_panneau saisie : {&saisit_azimut, &saisit_pendage, &saisit_latitude, &saisit_surface}) {
         try {
-            (panneau.*saisie)(texte);
+            saisie(panneau, texte);
         } catch (const Erreur_PV& erreur) {
             if (erreur.message.empty())
                 std::abort();

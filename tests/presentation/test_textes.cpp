@@ -1,6 +1,7 @@
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
+#include "settings/saisies.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(Textes, ResumeDesParametres)
 {
     Document_PV d;
     d.debut = Date_PV(0, 10, 15, 6, 20);
-    d.duree.saisit_jour(L"1");
+    saisit_jour(d.duree, L"1");
     d.decalage = 1;
     d.heure_ete = true;
     EXPECT_EQ(texte_resume(L"Latitude modifiée", d, L"Polycristallin"),

@@ -1,6 +1,7 @@
 #include "support/document_outils.h"
 
 #include "settings/document_pv.h"
+#include "settings/saisies.h"
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,7 @@ TEST_F(DocumentPropre, ChaqueValeurPasseLaRegleDeSonChamp)
 {
     const CasValidite cas[] = {
         {"defaut", [](Document_PV&) {}, ACCEPTE},
-        {"premier lancement", [](Document_PV& d) { d.debut.saisit_annee(L"14"); }, ACCEPTE},
+        {"premier lancement", [](Document_PV& d) { saisit_annee(d.debut, L"14"); }, ACCEPTE},
         {"decalage 12", [](Document_PV& d) { d.decalage = 12; }, ACCEPTE},
         // Away from the calendar's start, which 12 hours behind would be year -1.
         {"decalage -12",

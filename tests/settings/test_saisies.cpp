@@ -4,6 +4,7 @@
 #include "settings/erreur_pv.h"
 #include "settings/modifications.h"
 #include "settings/reglages.h"
+#include "settings/saisies.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,13 @@ struct CasBorne
 TEST_F(Saisies, BornesDuPanneauEtDuSite)
 {
     const CasBorne cas[] = {
-        {"azimut", &Panneau_PV::saisit_azimut, [](const Panneau_PV& p) { return p.azimut; }, 0, 360,
+        {"azimut", &saisit_azimut, [](const Panneau_PV& p) { return p.azimut; }, 0, 360,
          L"Azimut non valide"},
-        {"pendage", &Panneau_PV::saisit_pendage, [](const Panneau_PV& p) { return p.pendage; }, 0, 90,
+        {"pendage", &saisit_pendage, [](const Panneau_PV& p) { return p.pendage; }, 0, 90,
          L"Pendage non valide"},
-        {"latitude", &Panneau_PV::saisit_latitude, [](const Panneau_PV& p) { return p.latitude; }, -90, 90,
+        {"latitude", &saisit_latitude, [](const Panneau_PV& p) { return p.latitude; }, -90, 90,
          L"Latitude non valide"},
-        {"surface", &Panneau_PV::saisit_surface, [](const Panneau_PV& p) { return p.surface; }, 0, 10000,
+        {"surface", &saisit_surface, [](const Panneau_PV& p) { return p.surface; }, 0, 10000,
          L"Surface non valide"},
     };
     for (const CasBorne& c : cas) {
@@ -83,32 +84,32 @@ TEST_F(Saisies, MessagesEnAnglais)
 {
     langue_courante = 1;
     Panneau_PV p;
-    EXPECT_EQ(essaie([&] { p.saisit_latitude(L"95"); }), L"Invalid latitude");
+    EXPECT_EQ(essaie([&] { saisit_latitude(p, L"95"); }), L"Invalid latitude");
     bool nombre = true;
     EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::longitude, L"200"); }), L"Invalid longitude");
     EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::decalage, L"13"); }), L"Invalid hour gap");
     Date_PV d;
-    EXPECT_EQ(essaie([&] { d.saisit_annee(L"100"); }), L"Invalid year");
+    EXPECT_EQ(essaie([&] { saisit_annee(d, L"100"); }), L"Invalid year");
 }
 
 TEST_F(Saisies, DateDeDebut)
 {
     Date_PV d(0, 10, 31, 4 - 3, 20); // 31 January
-    EXPECT_EQ(essaie([&] { d.saisit_heure(L"24"); }), L"Heure non valide");
-    EXPECT_FALSE(essaie([&] { d.saisit_heure(L"23"); }));
+    EXPECT_EQ(essaie([&] { saisit_heure(d, L"24"); }), L"Heure non valide");
+    EXPECT_FALSE(essaie([&] { saisit_heure(d, L"23"); }));
     EXPECT_EQ(d.heure, 23);
     // Leaving January for February lowers the day to the month's end.
-    EXPECT_FALSE(essaie([&] { d.saisit_mois(L"2"); }));
+    EXPECT_FALSE(essaie([&] { saisit_mois(d, L"2"); }));
     EXPECT_EQ(d.jour, 29); // year 20 is a leap year
-    EXPECT_FALSE(essaie([&] { d.saisit_annee(L"21"); }));
-    d.saisit_mois(L"4");
-    EXPECT_EQ(essaie([&] { d.saisit_jour(L"31"); }), L"Jour non valide");
-    EXPECT_FALSE(essaie([&] { d.saisit_jour(L"30"); }));
-    EXPECT_EQ(essaie([&] { d.saisit_jour(L"0"); }), L"Jour non valide");
-    EXPECT_EQ(essaie([&] { d.saisit_mois(L"13"); }), L"Mois non valide");
-    EXPECT_EQ(essaie([&] { d.saisit_annee(L"-1"); }), L"Année non valide");
-    EXPECT_FALSE(essaie([&] { d.saisit_annee(L"99"); }));
-    EXPECT_EQ(essaie([&] { d.saisit_annee(L""); }), L"Année non valide");
+    EXPECT_FALSE(essaie([&] { saisit_annee(d, L"21"); }));
+    saisit_mois(d, L"4");
+    EXPECT_EQ(essaie([&] { saisit_jour(d, L"31"); }), L"Jour non valide");
+    EXPECT_FALSE(essaie([&] { saisit_jour(d, L"30"); }));
+    EXPECT_EQ(essaie([&] { saisit_jour(d, L"0"); }), L"Jour non valide");
+    EXPECT_EQ(essaie([&] { saisit_mois(d, L"13"); }), L"Mois non valide");
+    EXPECT_EQ(essaie([&] { saisit_annee(d, L"-1"); }), L"Année non valide");
+    EXPECT_FALSE(essaie([&] { saisit_annee(d, L"99"); }));
+    EXPECT_EQ(essaie([&] { saisit_annee(d, L""); }), L"Année non valide");
     EXPECT_FALSE(d.saisie_valide);
     EXPECT_EQ(d.annee, 99);
 }
@@ -118,22 +119,22 @@ TEST_F(Saisies, UneDureeNeGardeQuUneUnite)
     Date_duree_PV d(7, 5, 0, 0, 0);
     // Through the base class: the duration's rules apply.
     Date_PV& vue = d;
-    vue.saisit_jour(L"3");
+    saisit_jour(vue, L"3");
     EXPECT_EQ(d.jour, 3);
     EXPECT_EQ(d.heure, 0);
     EXPECT_EQ(d.minute, 0);
-    vue.saisit_heure(L"24"); // 24 hours is a length
+    saisit_heure(vue, L"24"); // 24 hours is a length
     EXPECT_EQ(d.heure, 24);
     EXPECT_EQ(d.jour, 0);
-    vue.saisit_mois(L"12");
+    saisit_mois(vue, L"12");
     EXPECT_EQ(d.mois, 12);
     EXPECT_EQ(d.heure, 0);
-    EXPECT_EQ(essaie([&] { vue.saisit_jour(L"29"); }), L"Jour non valide");
-    EXPECT_EQ(essaie([&] { vue.saisit_heure(L"25"); }), L"Heure non valide");
-    EXPECT_EQ(essaie([&] { vue.saisit_mois(L"-1"); }), L"Mois non valide");
+    EXPECT_EQ(essaie([&] { saisit_jour(vue, L"29"); }), L"Jour non valide");
+    EXPECT_EQ(essaie([&] { saisit_heure(vue, L"25"); }), L"Heure non valide");
+    EXPECT_EQ(essaie([&] { saisit_mois(vue, L"-1"); }), L"Mois non valide");
     EXPECT_EQ(d.mois, 12); // refusals change nothing
     EXPECT_TRUE(d.duree_valide());
-    vue.saisit_jour(L"0");
+    saisit_jour(vue, L"0");
     EXPECT_TRUE(d.est_nulle());
 }
 
@@ -173,21 +174,21 @@ TEST_F(Saisies, DebutTapeChampParChampPresDesChangements)
     document_courant.heure_ete = true;
     document_courant.decalage = -5;
     Date_PV debut(0, 16, 15, 6, 23); // 12:00 legal on 15 June
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 10, 24); // winter already at 01:00 GMT: 01:00 - 5 h
 
     document_courant.decalage = 12;
     debut = Date_PV(0, 21, 26, 10, 24); // 10:00 legal on 27 October
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 14, 26, 10, 24); // still summer: 03:00 - 13 h
 
     // The hour repeated in autumn, 01:00 legal at offset 1, is its first instant.
     document_courant.decalage = 1;
     debut = Date_PV(0, 4, 27, 10, 24); // 05:00 legal
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 23, 26, 10, 24);
 }
 
@@ -196,26 +197,26 @@ TEST_F(Saisies, HeureSauteeAuPrintempsRefusee)
     document_courant.heure_ete = true;
     document_courant.decalage = 1; // 02:00 legal on 27 March does not exist
     Date_PV debut(0, 3, 27, 3, 24);  // 05:00 legal
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
     attend_gmt(debut, 3, 27, 3, 24);
     EXPECT_TRUE(debut.saisie_valide); // a number: the field shows the start again
 
     // Reached through another field, the refusal is still the hour's.
     langue_courante = 1;
     debut = Date_PV(0, 0, 27, 4, 24); // 02:00 legal on 27 April
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 4, 24);
 
     // The hours on either side are taken.
     debut = Date_PV(0, 3, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 0, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 3, 24);
 
     // A refused text leaves the second instant of the repeated hour where it is.
     debut = Date_PV(0, 0, 27, 10, 24); // 01:00 legal, the second time
-    EXPECT_EQ(change_date(debut, document_courant.site(), &Date_PV::saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
+    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 10, 24);
 }
 
