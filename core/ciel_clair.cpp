@@ -122,10 +122,7 @@ std::vector<double> Modele_ciel_clair::energies_orientations(const Date_PV& debu
     std::atomic<std::size_t> fait{0};
     const auto calcule = [&](std::size_t premier, std::size_t fin) {
         for (std::size_t i = premier; i < fin; ++i) {
-            Panneau_PV p = panneau;
-            p.azimut = grille.azimut(i);
-            p.pendage = grille.pendage(i);
-            const Tvecteur normale = Panneau_prepare(site, p).normale_latitude();
+            const Tvecteur normale = Panneau_prepare(site, panneau_tourne(panneau, grille, i)).normale_latitude();
             x[i] = normale[0];
             y[i] = normale[1];
             z[i] = normale[2];

@@ -3,6 +3,14 @@
 #include "core/partage_coeurs.h"
 #include "core/periode.h"
 
+Panneau_PV panneau_tourne(const Panneau_PV& panneau, const Grille_orientations& grille, std::size_t i)
+{
+    Panneau_PV p = panneau;
+    p.azimut = grille.azimut(i);
+    p.pendage = grille.pendage(i);
+    return p;
+}
+
 std::vector<double> Modele_production::energies_orientations(const Date_PV& debut, const Date_PV& duree,
                                                              const Site_PV& site, const Panneau_PV& panneau,
                                                              const Grille_orientations& grille,
@@ -12,10 +20,7 @@ std::vector<double> Modele_production::energies_orientations(const Date_PV& debu
     std::atomic<std::size_t> fait{0};
     const auto calcule = [&](std::size_t premier, std::size_t fin) {
         for (std::size_t i = premier; i < fin; ++i) {
-            Panneau_PV p = panneau;
-            p.azimut = grille.azimut(i);
-            p.pendage = grille.pendage(i);
-            energies[i] = production_periode(debut, duree, *this, site, p);
+            energies[i] = production_periode(debut, duree, *this, site, panneau_tourne(panneau, grille, i));
             ++fait;
         }
     };

@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+// The panel turned to orientation i of the grid, the rest of it kept.
+Panneau_PV panneau_tourne(const Panneau_PV& panneau, const Grille_orientations& grille, std::size_t i);
+
 // Which hourly samples make the energy of a period from debut to fin.
 enum class Comptage
 {

@@ -10,29 +10,17 @@
 
 namespace {
 
-// The language of the texts measured, given back when done.
-class Langue_provisoire
-{
-public:
-    explicit Langue_provisoire(std::int32_t langue) : avant_(langue_courante) { langue_courante = langue; }
-    ~Langue_provisoire() { langue_courante = avant_; }
-    Langue_provisoire(const Langue_provisoire&) = delete;
-    Langue_provisoire& operator=(const Langue_provisoire&) = delete;
-
-private:
-    std::int32_t avant_;
-};
-
 using Ligne = std::vector<std::wstring>;
 
-// The widest line of each kind the area shows, in the current language.
-std::vector<Ligne> lignes_les_plus_larges()
+// The widest line of each kind the area shows, in one language.
+std::vector<Ligne> lignes_les_plus_larges(std::int32_t langue)
 {
+    const auto traduit = [langue](const wchar_t* texte) { return ::traduit(texte, langue); };
     // Date fields as ligne_date writes them, at their widest: two digits.
     const std::wstring h = L"h" + texte_champ(24), j = traduit(L"j") + texte_champ(31), m = L"m" + texte_champ(12),
                        a = traduit(L"a") + texte_champ(99);
     // The table headers keep the first five letters of a title.
-    const auto titre = [](const wchar_t* t) { return traduit(t).substr(0, 5); };
+    const auto titre = [&traduit](const wchar_t* t) { return traduit(t).substr(0, 5); };
     // The largest panel the fields allow (10000 m2 at 20 %) gives less than
     // 2.4 MW: seven digits. The analemma's X and Y stay within 100 / cos 1
     // rad, under 186.
@@ -62,8 +50,7 @@ std::vector<std::int32_t> largeurs_colonnes_resultats()
 {
     std::vector<std::int32_t> largeurs;
     for (std::int32_t langue : {0, 1}) {
-        const Langue_provisoire l(langue);
-        for (const Ligne& ligne : lignes_les_plus_larges())
+        for (const Ligne& ligne : lignes_les_plus_larges(langue))
             for (std::size_t k = 0; k + 1 < ligne.size(); ++k) {
                 if (ligne[k + 1].empty())
                     continue;

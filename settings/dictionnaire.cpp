@@ -199,13 +199,13 @@ Dictionnaire_PV::Dictionnaire_PV()
         entrees_.emplace(p.francais, std::map<std::int32_t, std::wstring>{{1, p.anglais}});
 }
 
-std::wstring Dictionnaire_PV::traduit(const std::wstring& texte) const
+std::wstring Dictionnaire_PV::traduit(const std::wstring& texte, std::int32_t langue) const
 {
     const auto entree = entrees_.find(texte);
-    if (entree == entrees_.end() || langue_courante == 0)
+    if (entree == entrees_.end() || langue == 0)
         return texte;
-    const auto langue = entree->second.find(langue_courante);
-    return langue == entree->second.end() ? texte : langue->second;
+    const auto traduction = entree->second.find(langue);
+    return traduction == entree->second.end() ? texte : traduction->second;
 }
 
 std::wstring Dictionnaire_PV::retraduit(const std::wstring& texte) const
@@ -222,5 +222,7 @@ std::wstring Dictionnaire_PV::retraduit(const std::wstring& texte) const
 }
 
 std::wstring traduit(const std::wstring& texte) { return dictionnaire().traduit(texte); }
+
+std::wstring traduit(const std::wstring& texte, std::int32_t langue) { return dictionnaire().traduit(texte, langue); }
 
 std::wstring retraduit(const std::wstring& texte) { return dictionnaire().retraduit(texte); }

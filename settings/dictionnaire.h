@@ -15,8 +15,9 @@ class Dictionnaire_PV
 public:
     Dictionnaire_PV();
 
-    // The text in the current language.
-    std::wstring traduit(const std::wstring& texte) const;
+    // The text in the current language, or in the one given.
+    std::wstring traduit(const std::wstring& texte) const { return traduit(texte, langue_courante); }
+    std::wstring traduit(const std::wstring& texte, std::int32_t langue) const;
     // A text in French or in English, brought into the current language.
     std::wstring retraduit(const std::wstring& texte) const;
 
@@ -28,4 +29,5 @@ private:
 
 // The same, through one dictionary built on first use.
 std::wstring traduit(const std::wstring& texte);
+std::wstring traduit(const std::wstring& texte, std::int32_t langue);
 std::wstring retraduit(const std::wstring& texte);

@@ -85,3 +85,16 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // help page and the twelve short months beside the chart's monthly bars.
     EXPECT_EQ(Dictionnaire_PV().taille(), 155u);
 }
+
+TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)
+{
+    // A text asked in one language whatever the current one, which is left as it is.
+    for (const std::int32_t courante : {0, 1}) {
+        langue_courante = courante;
+        EXPECT_EQ(traduit(L"Latitude non valide", 1), L"Invalid latitude");
+        EXPECT_EQ(traduit(L"Latitude non valide", 0), L"Latitude non valide");
+        EXPECT_EQ(traduit(L"texte sans entrée", 1), L"texte sans entrée");
+        EXPECT_EQ(langue_courante, courante);
+    }
+    langue_courante = 0;
+}
