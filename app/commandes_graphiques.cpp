@@ -61,6 +61,14 @@ void MainFrame::imprime(wxCommandEvent& evenement)
         previsualise_rapport(evenement);
 }
 
+void MainFrame::nomme_axe_du_temps()
+{
+    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
+    graphique->axe_x.titre = x.titre;
+    graphique->axe_x.unite = x.unite;
+    graphique->axe_x.pas = x.pas;
+}
+
 void MainFrame::produit_rapport()
 {
     if (saisie_refusee_dite())
@@ -85,10 +93,7 @@ void MainFrame::produit_rapport()
     // The label follows the new graduations now: the update pass that would
     // rewrite it is called off below.
     increment_courbe_ = document_courant.increment;
-    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
-    graphique->axe_x.titre = x.titre;
-    graphique->axe_x.unite = x.unite;
-    graphique->axe_x.pas = x.pas;
+    nomme_axe_du_temps();
     // The graduations read the time from the start in the increment's unit:
     // a sample is as many of it as the label counts.
     graphique->axe_x.facteur = unites_par_echantillon(document_courant.increment);

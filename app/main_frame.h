@@ -183,6 +183,8 @@ private:
         wxString texte;
     };
     std::vector<Texte_champ> textes_champs() const;
+    // The time axis's title, unit and step for the curve on screen.
+    void nomme_axe_du_temps();
 
     std::optional<Releve> table_retenue_;
     // The refused texts' messages, by field.

@@ -44,10 +44,7 @@ void MainFrame::met_a_jour()
             apropos->ajuste_aux_textes();
             traduit_menus_et_outils();
             // The title names the curve on screen, whatever the settings since.
-            const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
-            graphique->axe_x.titre = x.titre;
-            graphique->axe_x.unite = x.unite;
-            graphique->axe_x.pas = x.pas;
+            nomme_axe_du_temps();
             graphique->axe_y.titre = traduit(L"Puissance");
             graphique->axe_y.unite = L"W"; // the same symbol in both languages
             graphique->Refresh();

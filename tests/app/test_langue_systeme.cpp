@@ -160,12 +160,14 @@ TEST_F(FenetreLangue, LesTextesDeGtkDansLaLangueDuProgramme)
             liste ? setenv("LANGUAGE", liste, 1) : unsetenv("LANGUAGE");
             commande(c.commande);
             const std::string messages = categorie(LC_MESSAGES);
-            if (c.francais)
+            if (c.francais) {
                 EXPECT_EQ(messages.rfind("fr_FR", 0), 0u) << messages;
-            else
+            } else {
                 EXPECT_TRUE(messages.rfind("en_US", 0) == 0 || messages.rfind("C", 0) == 0) << messages;
-            if (catalogue_gtk)
+            }
+            if (catalogue_gtk) {
                 EXPECT_EQ(sans_soulignes(dgettext("gtk30", "_Cancel")), c.annuler);
+            }
             // Numbers are read and written the same in either language.
             EXPECT_EQ(categorie(LC_NUMERIC), "C");
             EXPECT_EQ(nombre_ecrit(0.5), "0.5");
@@ -295,8 +297,9 @@ TEST_F(FenetreLangue, ToutTexteMontreADeuxLangues)
     for (const auto& [ou, francais] : textes[0]) {
         const auto anglais = textes[1].find(ou);
         ASSERT_NE(anglais, textes[1].end()) << ou;
-        if (memes.count(francais) == 0 && !est_nombre(francais))
+        if (memes.count(francais) == 0 && !est_nombre(francais)) {
             EXPECT_NE(francais, anglais->second) << ou;
+        }
     }
 }
 
@@ -329,8 +332,9 @@ TEST_F(FenetreLangue, LeResumeNeCoupeJamaisUnArticle)
                     ++fin;
                 const wxPoint a = zone->PositionToCoords(debut), b = zone->PositionToCoords(fin - 1);
                 EXPECT_EQ(a.y, b.y) << nom;
-                if (fin_precedente && fin_precedente->y == a.y)
+                if (fin_precedente && fin_precedente->y == a.y) {
                     EXPECT_GT(a.x, fin_precedente->x + zone->GetCharWidth()) << nom;
+                }
                 fin_precedente = b;
             }
         }
