@@ -79,7 +79,7 @@ void MainFrame::produit_rapport()
     graphique->efface_points();
     graphique->garde_fond = true;
 
-    const Document_PV d = document_en_vigueur();
+    const Document_PV& d = document_courant;
     const Table_production t =
         table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
@@ -113,7 +113,7 @@ void MainFrame::produit_positions()
     calcul_en_cours = true;
     graphique->efface_points();
     graphique->garde_fond = true;
-    const Document_PV d = document_en_vigueur();
+    const Document_PV& d = document_courant;
     const Table_analemme t = table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_ANALEMME);
     retient_table(t.releve);

@@ -160,5 +160,3 @@ void MainFrame::charge_document_par_defaut()
     if (garde)
         signale(refus + L"\n" + traduit(L"Document refusé gardé sous ") + garde->filename().wstring());
 }
-
-const Document_PV& MainFrame::document_en_vigueur() const { return document_courant; }

@@ -31,14 +31,14 @@ std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants(const Document_PV& 
 void MainFrame::retient_table(const Releve& releve)
 {
     table_retenue_ = releve;
-    reglages_table_ = reglages_courants(document_en_vigueur());
+    reglages_table_ = reglages_courants(document_courant);
 }
 
 const Releve* MainFrame::table_exportable() const
 {
     // A table of other settings would not be what the summary describes;
     // back to the same settings, it is again.
-    if (!table_retenue_ || reglages_table_ != reglages_courants(document_en_vigueur()))
+    if (!table_retenue_ || reglages_table_ != reglages_courants(document_courant))
         return nullptr;
     return &*table_retenue_;
 }

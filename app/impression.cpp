@@ -12,7 +12,7 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
 {
     // A4 stays the selected paper; this size is only what the record holds.
     donnees_impression->SetPaperSize(wxSize(200, 500));
-    const Document_PV document = document_en_vigueur();
+    const Document_PV& document = document_courant;
     const auto nature = natures.find(document.panneau.nature);
     const Noms_rapport noms{nom_fichier, nature == natures.end() ? std::wstring() : nature->second};
     if (!ouvre_previsualisation(this, document, *donnees_impression, noms))

@@ -131,10 +131,6 @@ public:
     void previsualise_rapport(wxCommandEvent& evenement);
     void imprime(wxCommandEvent& evenement);
 
-    // The settings in force, site values included: what every command
-    // computes from.
-    const Document_PV& document_en_vigueur() const;
-
     // Documents.
     std::wstring chemin_document() const;
     bool charge_document(const std::wstring& chemin);

@@ -162,7 +162,7 @@ void MainFrame::ecrit_resume(const std::wstring& message)
     const Mesure_ligne ligne{place - 2.0 * zone_resultats->GetCharWidth(),
                              [this](const std::wstring& t) { return double(zone_resultats->GetTextExtent(t).x); }};
     zone_resultats->ChangeValue(
-        wxString(texte_resume(message, document_en_vigueur(), choix_nature->GetStringSelection().ToStdWstring(), ligne)));
+        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(), ligne)));
 }
 
 void MainFrame::ajoute_message(const std::wstring& message)

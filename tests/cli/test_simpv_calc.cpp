@@ -3,6 +3,7 @@
 // command's own code.
 
 #include "lance_commande.h"
+#include "manuel.h"
 
 #include "core/optimum.h"
 #include "core/periode.h"
@@ -944,36 +945,13 @@ TEST_F(SimpvCalc, BarreDeProgressionSurUnTerminalSeulement)
     EXPECT_EQ(tube.sortie, terminal.sortie);
 }
 
-namespace {
-
-// "\-\-latitude", "(\-90 to 90": the manual's roff escapes its dashes.
-std::string en_roff(const std::string& texte)
-{
-    std::string roff;
-    for (char c : texte)
-        roff += c == '-' ? std::string("\\-") : std::string(1, c);
-    return roff;
-}
-
-// The manual's paragraph of an option: its ".BI \-\-option" line up to the
-// next paragraph.
-std::string paragraphe_du_manuel(const std::string& manuel, const std::string& option)
-{
-    const std::size_t debut = manuel.find(".BI " + en_roff(option) + " ");
-    if (debut == std::string::npos)
-        return std::string();
-    return manuel.substr(debut, manuel.find(".TP", debut) - debut);
-}
-
-} // namespace
-
 // Each declared setting is an option of every command, its help line and
 // the manual's paragraph stating the declared bounds; the optimum's grid
 // options state the grid's own limits. A value just past a bound is
 // refused with the field's message.
 TEST_F(SimpvCalc, OptionsDesReglagesDeclares)
 {
-    const std::string manuel = lit_fichier(SIMPV_SOURCES "/data/man/simpv-calc.1");
+    const std::string manuel = texte_du_manuel();
     ASSERT_FALSE(manuel.empty());
     for (const char* commande : {"table", "analemma", "energy", "optimum"}) {
         const std::string aide = lance({commande, "--help"}).sortie;

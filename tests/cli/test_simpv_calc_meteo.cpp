@@ -3,6 +3,7 @@
 // from the rules of the options, or from another command of the same run.
 
 #include "lance_commande.h"
+#include "manuel.h"
 
 #include "../meteo/references.h"
 #include "settings/declarations_meteo.h"
@@ -339,39 +340,12 @@ TEST(SimpvCalcMeteoTable, LignesHorairesSurLHorlogeDuFichier)
     EXPECT_EQ(lignes("3h", "en")[0][8], "air temperature (°C)");
 }
 
-namespace {
-
-// "\-\-albedo": the manual's roff escapes its dashes.
-std::string en_roff(const std::string& texte)
-{
-    std::string roff;
-    for (char c : texte)
-        roff += c == '-' ? std::string("\\-") : std::string(1, c);
-    return roff;
-}
-
-// The manual's paragraph of an option, up to the next one.
-std::string paragraphe(const std::string& manuel, const std::string& option)
-{
-    for (const char* macro : {".BI ", ".BR "}) {
-        const std::size_t debut = manuel.find(macro + en_roff(option) + " ");
-        if (debut != std::string::npos)
-            return manuel.substr(debut, manuel.find(".TP", debut) - debut);
-    }
-    return std::string();
-}
-
-} // namespace
-
 // Each weather setting is an option of table, energy and optimum (not of
 // analemma), its help line and the manual stating the declared bounds or
 // names.
 TEST(SimpvCalcMeteoAide, OptionsDesReglagesMeteoDeclares)
 {
-    std::ifstream f(SIMPV_SOURCES "/data/man/simpv-calc.1");
-    std::ostringstream t;
-    t << f.rdbuf();
-    const std::string manuel = t.str();
+    const std::string manuel = texte_du_manuel();
     ASSERT_FALSE(manuel.empty());
     for (const char* commande : {"table", "energy", "optimum"}) {
         const std::string aide = lance({commande, "--help"}).sortie;
@@ -387,9 +361,9 @@ TEST(SimpvCalcMeteoAide, OptionsDesReglagesMeteoDeclares)
     for (const Declaration_reel_meteo& d : DECLARATIONS_REELS_METEO) {
         SCOPED_TRACE(d.option);
         EXPECT_NE(lance({"energy", "--help"}).sortie.find("(" + std::string(d.bornes_texte) + ")"), std::string::npos);
-        EXPECT_NE(paragraphe(manuel, d.option).find("(" + en_roff(d.bornes_texte)), std::string::npos);
+        EXPECT_NE(paragraphe_du_manuel(manuel, d.option).find("(" + en_roff(d.bornes_texte)), std::string::npos);
     }
     for (const Declaration_choix_meteo* d : {&DECLARATION_TRANSPOSITION, &DECLARATION_MONTAGE, &DECLARATION_IAM})
-        EXPECT_NE(paragraphe(manuel, d->option).find(en_roff(noms_en_texte(*d))), std::string::npos) << d->option;
-    EXPECT_NE(paragraphe(manuel, OPTION_METEO), "");
+        EXPECT_NE(paragraphe_du_manuel(manuel, d->option).find(en_roff(noms_en_texte(*d))), std::string::npos) << d->option;
+    EXPECT_NE(paragraphe_du_manuel(manuel, OPTION_METEO), "");
 }
