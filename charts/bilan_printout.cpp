@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,11 @@ Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, doubl
 
 BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms)
     : wxPrintout(titre), document_bilan(document), noms_bilan(noms)
+{
+}
+
+BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, Rapport_meteo meteo)
+    : wxPrintout(titre), document_bilan(document), meteo_(std::move(meteo))
 {
 }
 
@@ -138,6 +144,10 @@ std::int32_t BilanPrintout::lignes_utiles() const { return ::lignes_utiles(ligne
 
 std::int32_t BilanPrintout::compte_pages()
 {
+    if (meteo_)
+        return compte_pages_meteo(std::int64_t(meteo_->tableau.echantillons.size()),
+                                  std::int64_t(lignes_fin_meteo(meteo_->tableau, meteo_->langue).size()),
+                                  lignes_utiles(), marges());
     return ::compte_pages(std::int64_t(tableau().echantillons.size()), lignes_utiles(), marges());
 }
 
@@ -147,7 +157,10 @@ bool BilanPrintout::OnPrintPage(int page)
         return false;
     prepare_page();
     ecrit_legende();
-    for (const Texte_place& t : textes_page(page, tableau(), lignes_utiles(), marges()))
+    const std::vector<Texte_place> textes = meteo_ ? textes_page_meteo(page, meteo_->tableau, lignes_utiles(),
+                                                                       meteo_->langue, marges())
+                                                   : textes_page(page, tableau(), lignes_utiles(), marges());
+    for (const Texte_place& t : textes)
         ecrit_cellule(t.texte, t.cellule.colonne, t.cellule.ligne);
     return true;
 }
@@ -176,7 +189,9 @@ void BilanPrintout::ecrit_legende()
         dc->GetTextExtent(texte, &l, &h);
         return double(l);
     };
-    ecrit_cellule(texte_legende(document_bilan, noms_bilan, largeur, mesure), cellule.colonne, cellule.ligne);
+    ecrit_cellule(meteo_ ? ajuste_legende(meteo_->formes_legende, largeur, mesure)
+                         : texte_legende(document_bilan, noms_bilan, largeur, mesure),
+                  cellule.colonne, cellule.ligne);
     dc->SetFont(police);
 }
 

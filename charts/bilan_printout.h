@@ -6,6 +6,7 @@
 // computed once, with those settings, the first time a page needs them.
 
 #include "presentation/pages_rapport.h"
+#include "presentation/rapport_meteo.h"
 #include "settings/document_pv.h"
 
 #include <wx/font.h>
@@ -47,6 +48,9 @@ public:
     // later changes of the settings. noms: what the caption calls the
     // document and its kind of cells.
     BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms = {});
+    // The report under a weather file: its hours, energies and caption as
+    // computed for document; the pages are those of rapport_meteo.h.
+    BilanPrintout(const wxString& titre, const Document_PV& document, Rapport_meteo meteo);
 
     Document_PV document_bilan;
     Noms_rapport noms_bilan;
@@ -94,6 +98,7 @@ private:
     void place_la_grille();
 
     std::optional<Tableau_rapport> tableau_;
+    std::optional<Rapport_meteo> meteo_;
     double origine_x_ = 0, origine_y_ = 0, droite_ = 0, bas_ = 0;
     const wxDC* dc_mesure_ = nullptr;
     wxCoord largeur_cellule_ = 0;

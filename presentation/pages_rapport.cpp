@@ -189,7 +189,8 @@ std::wstring duree_legende(const Date_PV& duree)
     return texte.empty() ? L"h 0" : texte;
 }
 
-// A long name keeps its start and its end, where the extension is.
+} // namespace
+
 std::wstring nom_court(const std::wstring& nom)
 {
     constexpr std::size_t longueur = 32;
@@ -198,6 +199,8 @@ std::wstring nom_court(const std::wstring& nom)
     const std::size_t debut = (longueur - 1) / 2;
     return nom.substr(0, debut) + L"\u2026" + nom.substr(nom.size() - (longueur - 1 - debut));
 }
+
+namespace {
 
 std::wstring abrege(const wchar_t* libelle) { return traduit(libelle).substr(0, 3) + L"."; }
 
@@ -234,7 +237,12 @@ std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms
 std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
                            const std::function<double(const std::wstring&)>& mesure)
 {
-    const std::vector<std::wstring> formes = formes_legende(document, noms);
+    return ajuste_legende(formes_legende(document, noms), largeur, mesure);
+}
+
+std::wstring ajuste_legende(const std::vector<std::wstring>& formes, double largeur,
+                            const std::function<double(const std::wstring&)>& mesure)
+{
     for (const std::wstring& forme : formes)
         if (mesure(forme) <= largeur)
             return forme;

@@ -149,8 +149,17 @@ double largeur_legende(double largeur_page, double largeur_cellule, Cellule lege
 // the summary.
 std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms);
 
+// A name longer than 32 characters cut in its middle, so that it keeps its
+// start and its end, where the extension is.
+std::wstring nom_court(const std::wstring& nom);
+
 // The first form no wider than largeur as `mesure` measures it; when none
 // is, the compact form cut to fit and ended with "…": after its last whole
 // item when one fits, else within the name (just "…" when nothing fits).
 std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
                            const std::function<double(const std::wstring&)>& mesure);
+
+// The same choice among any caption's forms, longest first: the last one
+// is the one cut.
+std::wstring ajuste_legende(const std::vector<std::wstring>& formes, double largeur,
+                            const std::function<double(const std::wstring&)>& mesure);

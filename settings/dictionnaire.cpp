@@ -183,6 +183,9 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
+    // The weather report: its energy line and the inverter in its caption's compact form.
+    {L"Production AC sur la période", L"AC yield over this period"},
+    {L"ond.", L"inv."},
 };
 
 const Dictionnaire_PV& dictionnaire()

@@ -1,5 +1,7 @@
 #include "charts/bilan_printout.h"
 
+#include "bilan_enregistre.h"
+
 #include "support/site_commun.h"
 #include "support/affichage_rapport.h"
 
@@ -17,19 +19,6 @@
 #include <memory>
 
 namespace {
-
-// A printout that also keeps what it writes, cell by cell.
-class BilanEnregistre : public BilanPrintout
-{
-public:
-    using BilanPrintout::BilanPrintout;
-    void ecrit_cellule(const std::wstring& texte, std::int32_t colonne, std::int32_t ligne) override
-    {
-        ecrits.push_back({texte, {colonne, ligne}});
-        BilanPrintout::ecrit_cellule(texte, colonne, ligne);
-    }
-    std::vector<Texte_place> ecrits;
-};
 
 // A printout drawing into a bitmap as the preview does at 100 %: an A4 page
 // at 600 dpi shown on a 96-dpi screen.
@@ -72,13 +61,7 @@ struct BilanDeTest : ::testing::Test
         bilan->SetPPIScreen(96, 96);
     }
 
-    wxImage image_dessinee()
-    {
-        dc.SelectObject(wxNullBitmap);
-        wxImage copie = image.ConvertToImage();
-        dc.SelectObject(image);
-        return copie;
-    }
+    wxImage image_dessinee() { return copie_dessinee(dc, image); }
 
     // Width of a text in the caption's font, on the page's context.
     double largeur_legende(const std::wstring& texte)
@@ -105,24 +88,6 @@ struct BilanDeTest : ::testing::Test
     wxBitmap image;
     wxMemoryDC dc;
 };
-
-// A character cell of the table on the context.
-wxSize cellule_de(wxDC& dc)
-{
-    wxCoord largeur = 0, hauteur = 0;
-    dc.GetTextExtent(L"QQQMMMWWWChiffres Lettres AQlWX0123456", &largeur, &hauteur);
-    return {largeur / 38, hauteur};
-}
-
-// Whether a pixel of the rectangle is darker than the page's background.
-bool encre_dans(const wxImage& im, int x0, int y0, int x1, int y1)
-{
-    for (int y = std::max(y0, 0); y < std::min(y1, im.GetHeight()); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, im.GetWidth()); ++x)
-            if (im.GetRed(x, y) < 160 && im.GetGreen(x, y) < 160 && im.GetBlue(x, y) < 160)
-                return true;
-    return false;
-}
 
 } // namespace
 

@@ -1,0 +1,129 @@
+#include "charts/bilan_printout.h"
+
+#include "bilan_enregistre.h"
+
+#include "presentation/textes.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// n hours of a made-up weather table and its 12 months, with a caption of
+// three forms: what the printout is given, independent of any file.
+Rapport_meteo rapport_a_la_main(std::size_t n, std::int32_t langue)
+{
+    Rapport_meteo r;
+    for (std::size_t i = 0; i < n; ++i)
+        r.tableau.echantillons.push_back(
+            {99999.9 - double(i), 1000.4, -12.34, std::int32_t(i % 24), std::int32_t(1 + i / 24), 1});
+    r.tableau.parts = Parts_bilan::mois;
+    r.tableau.bilans.periode = {1700, 1500.04, 1300.04, 1300.04, 0.7654};
+    for (std::int32_t m = 1; m <= 12; ++m)
+        r.tableau.bilans.parts.push_back({23, m, 0, {0, 0, 100.04 + m, 0, 0}});
+    // The first two wider than any page, the last narrow.
+    r.formes_legende = {L"essai.hdyn \u2014 " + std::wstring(600, L'W'), L"essai.hdyn \u2014 " + std::wstring(400, L'W'),
+                        L"essai.hdyn \u2014 pvgis.csv, perez"};
+    r.langue = langue;
+    return r;
+}
+
+// A page as the preview draws it at 100 %: A4 at 600 dpi on a 96-dpi screen.
+struct BilanMeteo : ::testing::Test
+{
+    void dessine(Rapport_meteo rapport)
+    {
+        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", Document_PV(), std::move(rapport));
+        image = wxBitmap(794, 1123, 24);
+        dc.SelectObject(image);
+        bilan->SetDC(&dc);
+        bilan->SetPageSizePixels(4961, 4961 * 297 / 210);
+        bilan->SetPPIPrinter(600, 600);
+        bilan->SetPPIScreen(96, 96);
+    }
+    void TearDown() override
+    {
+        if (bilan)
+            bilan->SetDC(nullptr);
+    }
+    wxImage image_dessinee() { return copie_dessinee(dc, image); }
+
+    std::unique_ptr<BilanEnregistre> bilan;
+    wxBitmap image;
+    wxMemoryDC dc;
+};
+
+} // namespace
+
+TEST_F(BilanMeteo, ChaquePageEcritCeQueDitLaMiseEnPage)
+{
+    for (const std::int32_t langue : {0, 1}) {
+        SCOPED_TRACE(langue);
+        // A whole page of samples, then 5 more: the months run past them.
+        const Rapport_meteo rapport = rapport_a_la_main(0, langue);
+        dessine(rapport);
+        bilan->OnPreparePrinting();
+        const std::int32_t l = bilan->lignes_utiles();
+        ASSERT_GE(l, 50); // an A4 page on the screen
+        const std::size_t n = std::size_t(2 * l - 2 + 5);
+        dessine(rapport_a_la_main(n, langue));
+        bilan->OnPreparePrinting();
+        ASSERT_EQ(bilan->lignes_utiles(), l);
+        // Page 1 full; page 2: 5 samples in its left group, then the
+        // energy, the title and 12 months below them.
+        EXPECT_EQ(bilan->nb_pages, 2);
+        EXPECT_FALSE(bilan->HasPage(3));
+        const Tableau_rapport_meteo& tableau = rapport_a_la_main(n, langue).tableau;
+        for (int page = 1; page <= 2; ++page) {
+            bilan->ecrits.clear();
+            ASSERT_TRUE(bilan->OnPrintPage(page));
+            ASSERT_FALSE(bilan->ecrits.empty());
+            // The caption first, at its cell: the compact form, the only one an A4 page holds.
+            EXPECT_EQ(bilan->ecrits.front(), (Texte_place{L"essai.hdyn \u2014 pvgis.csv, perez", {2, 1}}));
+            const std::vector<Texte_place> page_seule(bilan->ecrits.begin() + 1, bilan->ecrits.end());
+            EXPECT_EQ(page_seule, textes_page_meteo(page, tableau, l, langue)) << page;
+        }
+        // The last month's line, on page 2 at the 16th row after the samples' first.
+        const Texte_place decembre = bilan->ecrits.back();
+        EXPECT_EQ(decembre, (Texte_place{L" 112.0 kWh", {18, 6 + 5 + 2 + 11}}));
+        const std::wstring energie = langue == 0 ? L"Production AC sur la période" : L"AC yield over this period";
+        EXPECT_NE(std::find_if(bilan->ecrits.begin(), bilan->ecrits.end(),
+                               [&](const Texte_place& t) {
+                                   return t.texte.rfind(energie, 0) == 0 && t.cellule == Cellule{2, 11};
+                               }),
+                  bilan->ecrits.end());
+    }
+}
+
+TEST_F(BilanMeteo, EncreALaPlaceDesCellules)
+{
+    // Three hours: rows 6 to 8; the energy on row 9, the months' title on
+    // 10, January to December on 11 to 22.
+    dessine(rapport_a_la_main(3, 0));
+    bilan->OnPreparePrinting();
+    ASSERT_EQ(bilan->nb_pages, 1);
+    ASSERT_TRUE(bilan->OnPrintPage(1));
+    const wxImage im = image_dessinee();
+
+    const wxSize cellule = cellule_de(dc);
+    const int w = cellule.x, h = cellule.y;
+    ASSERT_GT(w, 0);
+
+    for (int ligne : {1, 3, 4, 6, 8, 9, 10, 11, 22})
+        EXPECT_TRUE(encre_dans(im, 2 * w, ligne * h, 12 * w, (ligne + 1) * h)) << ligne;
+    for (int ligne : {0, 2, 5, 23, 40})
+        EXPECT_FALSE(encre_dans(im, 2 * w, ligne * h + 2, 70 * w, (ligne + 1) * h - 2)) << ligne;
+    // Each of the six columns of a sample, and the month column ends before the right group.
+    for (int colonne : colonnes_meteo)
+        EXPECT_TRUE(encre_dans(im, (2 + colonne) * w, 6 * h, (2 + colonne + 4) * w, 7 * h)) << colonne;
+    EXPECT_FALSE(encre_dans(im, 36 * w, 6 * h + 2, 70 * w, 9 * h - 2));
+    // The energy line reaches well past one group's width.
+    EXPECT_TRUE(encre_dans(im, 40 * w, 9 * h, 70 * w, 10 * h));
+}
