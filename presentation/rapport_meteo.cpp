@@ -257,8 +257,10 @@ std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, cons
 
     // The document's own caption is in the language in force.
     const std::vector<std::wstring> document_seul = formes_legende(document, noms);
-    return {document_seul.front() + tiret + longue, document_seul.back() + tiret + longue,
-            document_seul.back() + tiret + courte};
+    const std::wstring& compacte = document_seul.back();
+    const std::size_t apres_le_nom = std::min(compacte.find(tiret), compacte.size());
+    return {document_seul.front() + tiret + longue, compacte + tiret + longue,
+            compacte.substr(0, apres_le_nom) + tiret + courte + compacte.substr(apres_le_nom)};
 }
 
 std::wstring texte_legende_meteo(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue,

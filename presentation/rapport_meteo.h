@@ -47,9 +47,10 @@ struct Tableau_rapport_meteo
 Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const Modele_meteo& modele);
 
 // Columns of one group, from its left edge: AC power (up to "99999.9"),
-// irradiance, cell temperature ("-40.0"), hour, day, month; the last ends
-// a column before the right group.
-inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 16, 22, 26, 30};
+// irradiance, cell temperature ("-40.0"), hour, day, month; a blank cell
+// after each four-letter title of the clock, the last where the right
+// group starts, whose powers are right-aligned.
+inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 15, 21, 26, 31};
 
 // "Production AC sur la période = 1234.5 kWh (DC 1300.2 kWh, 1234.5
 // kWh/kWp, PR 81.2 %)", one decimal, in the language given (0 French,
@@ -95,9 +96,11 @@ std::vector<Texte_place> textes_page_meteo(std::int32_t page, const Tableau_rapp
 //   "… — fichier météo tmy.csv, transposition perez, albédo 0.2, montage
 //    open-rack, IAM on, pertes 14.0757 %, rendement de l'onduleur 96 %,
 //    limite DC de l'onduleur 1000 W"
-// the same after the document's compact form, and last a compact one:
-//   "… — tmy.csv, perez, alb. 0.2, open-rack, IAM on, pertes 14.1 %,
-//    ond. 96 %, DC 1000 W"
+// the same after the document's compact form, and last a compact one with
+// the weather first, so that a cut one keeps it before the document's site
+// and period, which the pages show anyway:
+//   "name — tmy.csv, perez, alb. 0.2, open-rack, IAM on, pertes 14.1 %,
+//    ond. 96 %, DC 1000 W — Lat. 45°, …"
 // Options the document leaves out show the chain's defaults, the DC limit
 // the panel's rated DC power.
 std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, const Noms_rapport& noms,

@@ -133,12 +133,12 @@ TEST(RapportMeteo, TextesDUnePageDansLesDeuxLangues)
         const auto cellules = par_cellule(textes_page_meteo(1, t, 60, c.langue));
         const std::map<std::pair<std::int32_t, std::int32_t>, std::wstring> attendus = {
             {{2, 3}, L"PAGE  1"},
-            {{2, 4}, L"AC (W)"}, {{11, 4}, L"W/m²"}, {{18, 4}, L"°C"},
-            {{24, 4}, c.heure},  {{28, 4}, c.jour},  {{32, 4}, c.mois},
-            {{2, 6}, L"  812.3"}, {{11, 6}, L" 954"}, {{18, 6}, L" 61.6"},
-            {{24, 6}, L"12"},     {{28, 6}, L"21"},   {{32, 6}, L" 6"},
-            {{2, 7}, L"    0.0"}, {{11, 7}, L"   0"}, {{18, 7}, L" -3.3"},
-            {{24, 7}, L"13"},     {{28, 7}, L"21"},   {{32, 7}, L" 6"},
+            {{2, 4}, L"AC (W)"}, {{11, 4}, L"W/m²"}, {{17, 4}, L"°C"},
+            {{23, 4}, c.heure},  {{28, 4}, c.jour},  {{33, 4}, c.mois},
+            {{2, 6}, L"  812.3"}, {{11, 6}, L" 954"}, {{17, 6}, L" 61.6"},
+            {{23, 6}, L"12"},     {{28, 6}, L"21"},   {{33, 6}, L" 6"},
+            {{2, 7}, L"    0.0"}, {{11, 7}, L"   0"}, {{17, 7}, L" -3.3"},
+            {{23, 7}, L"13"},     {{28, 7}, L"21"},   {{33, 7}, L" 6"},
             {{2, 8}, c.energie},
             {{2, 9}, c.titre_parts},
             {{7, 10}, L"m  1"}, {{12, 10}, c.langue == 0 ? L"a 23" : L"y 23"}, {{18, 10}, L" 101.0 kWh"},
@@ -251,9 +251,12 @@ TEST(RapportMeteo, FormesDeLaLegende)
         langue_courante = c.langue;
         const std::vector<std::wstring> document_seul = formes_legende(d, noms);
         const std::wstring tiret = L" \u2014 ";
+        // The compact form's name, then the weather, then the rest of it.
+        const std::wstring nom = L"site.hdyn";
+        ASSERT_EQ(document_seul[1].substr(0, nom.size() + tiret.size()), nom + tiret);
         EXPECT_EQ(formes_legende_meteo(d, noms, c.langue),
                   (std::vector<std::wstring>{document_seul[0] + tiret + c.longue, document_seul[1] + tiret + c.longue,
-                                             document_seul[1] + tiret + c.courte}));
+                                             nom + tiret + c.courte + document_seul[1].substr(nom.size())}));
         langue_courante = 0;
     }
 }
@@ -275,6 +278,11 @@ TEST(RapportMeteo, LegendeAjusteeALaLargeur)
     // Narrower than the compact form: cut after its last whole item.
     const std::wstring coupe = texte_legende_meteo(d, noms, 0, double(formes[2].size()) - 1, caracteres);
     EXPECT_EQ(coupe, formes[2].substr(0, formes[2].rfind(L", ")) + L"\u2026");
+    // Room up to the document's site keeps the file and the options whole.
+    const std::size_t site = formes[2].find(L" \u2014 Lat.");
+    ASSERT_NE(formes[2].find(L"pvgis.csv, perez"), std::wstring::npos);
+    ASSERT_LT(formes[2].find(L"pvgis.csv, perez"), site);
+    EXPECT_EQ(texte_legende_meteo(d, noms, 0, double(site) + 1, caracteres), formes[2].substr(0, site) + L"\u2026");
     for (int largeur = 1; largeur < int(formes[2].size()); largeur += 7)
         EXPECT_LE(caracteres(texte_legende_meteo(d, noms, 0, largeur, caracteres)), largeur) << largeur;
 }
