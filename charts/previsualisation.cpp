@@ -7,22 +7,45 @@
 #include <wx/print.h>
 #include <wx/utils.h>
 
-bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
-                            const Noms_rapport& noms)
+namespace {
+
+// The preview of two printouts of one report, the first shown, the second
+// printed; titre: the frame's.
+bool ouvre_apercu(wxWindow* parent, const wxPrintData& impression, BilanPrintout* apercu_pages,
+                  BilanPrintout* impression_pages, const wxString& titre)
 {
-    wxBusyCursor sablier;
     wxPrintDialogData donnees_dialogue(impression);
     donnees_dialogue.EnablePageNumbers(true);
-    auto* apercu = new wxPrintPreview(new BilanPrintout(traduit(L"Prévisualisation"), document, noms),
-                                      new BilanPrintout(traduit(L"Impression"), document, noms), &donnees_dialogue);
+    auto* apercu = new wxPrintPreview(apercu_pages, impression_pages, &donnees_dialogue);
     if (!apercu->IsOk()) {
         delete apercu;
         return false;
     }
-    auto* cadre = new wxPreviewFrame(apercu, parent, traduit(L"Rapport"), wxPoint(100, 100), wxSize(600, 650),
+    auto* cadre = new wxPreviewFrame(apercu, parent, titre, wxPoint(100, 100), wxSize(600, 650),
                                      wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     cadre->Centre(wxBOTH);
     cadre->Initialize();
     cadre->Show();
     return true;
+}
+
+} // namespace
+
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
+                            const Noms_rapport& noms)
+{
+    wxBusyCursor sablier;
+    return ouvre_apercu(parent, impression, new BilanPrintout(traduit(L"Prévisualisation"), document, noms),
+                        new BilanPrintout(traduit(L"Impression"), document, noms), traduit(L"Rapport"));
+}
+
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
+                            const Rapport_meteo& meteo)
+{
+    wxBusyCursor sablier;
+    const std::int32_t langue = meteo.langue;
+    return ouvre_apercu(parent, impression,
+                        new BilanPrintout(traduit(L"Prévisualisation", langue), document, meteo),
+                        new BilanPrintout(traduit(L"Impression", langue), document, meteo),
+                        traduit(L"Rapport", langue));
 }

@@ -2,6 +2,7 @@
 // The report in the toolkit's preview, from which it can be printed.
 
 #include "presentation/pages_rapport.h"
+#include "presentation/rapport_meteo.h"
 #include "settings/document_pv.h"
 
 class wxPrintData;
@@ -14,3 +15,8 @@ class wxWindow;
 // caption calls the document and its kind of cells.
 bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
                             const Noms_rapport& noms);
+
+// The same for the report under a weather file, its hours, energies and
+// caption computed already; the frame's titles in the report's language.
+bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
+                            const Rapport_meteo& meteo);

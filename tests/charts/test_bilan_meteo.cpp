@@ -2,11 +2,16 @@
 
 #include "bilan_enregistre.h"
 
+#include "charts/previsualisation.h"
+#include "support/apercus.h"
+
 #include "presentation/textes.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/frame.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -126,4 +131,26 @@ TEST_F(BilanMeteo, EncreALaPlaceDesCellules)
     EXPECT_FALSE(encre_dans(im, 36 * w, 6 * h + 2, 70 * w, 9 * h - 2));
     // The energy line reaches well past one group's width.
     EXPECT_TRUE(encre_dans(im, 40 * w, 9 * h, 70 * w, 10 * h));
+}
+
+TEST(ApercuMeteo, LesPagesEtLesTitresDuRapportMeteo)
+{
+    // A year hourly would take 75 pages in the clear sky; the three hours
+    // of the weather report given take one, in English.
+    Document_PV annee;
+    annee.debut = Date_PV(0, 0, 1, 1, 23);
+    annee.duree = Date_duree_PV(0, 0, 0, 12, 0);
+    annee.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    ASSERT_TRUE(ouvre_previsualisation(parent, annee, wxPrintData(), rapport_a_la_main(3, 1)));
+    wxPreviewFrame* cadre = cadre_apercu();
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->GetTitle(), "Report");
+    wxPrintPreviewBase* apercu = cadre->GetControlBar()->GetPrintPreview();
+    EXPECT_EQ(apercu->GetPrintout()->GetTitle(), "Preview");
+    EXPECT_EQ(apercu->GetPrintoutForPrinting()->GetTitle(), "Print");
+    EXPECT_EQ(apercu->GetMaxPage(), 1);
+    ferme_apercus();
+    parent->Destroy();
+    wxTheApp->ProcessIdle();
 }
