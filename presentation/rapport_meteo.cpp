@@ -63,8 +63,8 @@ std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau
                                                                         : L"Production par mois",
                                   langue)}});
     for (const Part_bilan_meteo& part : tableau.bilans.parts) {
-        // Day, month and year in the columns of the table's hour, day and
-        // month, so that a proportional font keeps them aligned.
+        // Day, month, year and energy each in a column of its own, so that
+        // a proportional font keeps the lines aligned.
         Ligne_rapport ligne;
         if (part.jour > 0)
             ligne.push_back({0, traduit(L"j", langue) + texte_champ(part.jour)});
