@@ -66,7 +66,7 @@ Options_meteo options_meteo(const Reglages_meteo& r)
 
 std::string chemin_meteo_garde(const fs::path& fichier, const fs::path& document)
 {
-    const fs::path absolu = fichier.lexically_normal();
+    const fs::path absolu = fs::absolute(fichier).lexically_normal();
     if (document.empty())
         return absolu.generic_u8string();
     const fs::path relatif = absolu.lexically_relative(dossier_du_document(document));
@@ -91,8 +91,10 @@ Meteo_document lit_meteo_document(const Reglages_meteo& reglages, const fs::path
         return m;
     m.nom = nom_large(*reglages.fichier);
     const fs::path chemin = chemin_meteo_lu(*reglages.fichier, document);
+    // Only a file that is surely not there is missing; one behind a folder
+    // the user may not enter is the reader's to refuse as unreadable.
     std::error_code erreur;
-    if (!fs::exists(chemin, erreur)) {
+    if (fs::status(chemin, erreur).type() == fs::file_type::not_found) {
         m.refus = traduit(L"Fichier météo absent", langue) + traduit(L" : ", langue) + m.nom;
         return m;
     }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
 
@@ -98,6 +101,25 @@ TEST(CheminMeteo, LuDepuisLeDossierDuDocument)
         EXPECT_EQ(chemin_meteo_lu(c.garde, c.document), fs::path(c.fichier)) << c.garde;
 }
 
+TEST(CheminMeteo, EnregistrerSousAilleursGardeLeMemeFichier)
+{
+    // A document saved under another name keeps its file: the kept path read
+    // from the old place, then kept for the new one.
+    const struct
+    {
+        const char* nouveau;
+        const char* garde;
+    } cas[] = {
+        {"/a/b/autre.hdyn", "meteo/x.csv"},
+        {"/a/doc.hdyn", "b/meteo/x.csv"},
+        {"/a/b/meteo/doc.hdyn", "x.csv"},
+        {"/c/doc.hdyn", "/a/b/meteo/x.csv"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chemin_meteo_garde(chemin_meteo_lu("meteo/x.csv", "/a/b/doc.hdyn"), c.nouveau), c.garde)
+            << c.nouveau;
+}
+
 TEST(CheminMeteo, UnDocumentNommeDepuisLeDossierCourant)
 {
     // A document path given relative is taken from the working folder.
@@ -163,6 +185,8 @@ TEST_F(DossierMeteo, UnFichierAbsentOuRefuseDitPourquoiSansLever)
         {"absent.csv", 0, L"Fichier météo absent : absent.csv"},
         {"absent.csv", 1, L"Weather file missing: absent.csv"},
         {"sous/\xc3\xa9t\xc3\xa9.epw", 1, L"Weather file missing: sous/\u00e9t\u00e9.epw"},
+        // Bytes that are no UTF-8 (a path written by another hand) do not throw.
+        {"x\xff.csv", 1, L"Weather file missing: x\ufffd.csv"},
         {"mauvais.csv", 0, L"Fichier météo refusé : mauvais.csv, ligne 19, colonne 2 (T2m) : valeur « abc » non valide"},
         {"mauvais.csv", 1, L"Weather file refused: mauvais.csv, line 19, column 2 (T2m): invalid value \"abc\""},
         {"dossier.csv", 1, L"Weather file refused: dossier.csv: the file cannot be read"},
@@ -174,6 +198,25 @@ TEST_F(DossierMeteo, UnFichierAbsentOuRefuseDitPourquoiSansLever)
         ASSERT_TRUE(m.refus);
         EXPECT_EQ(*m.refus, c.refus);
     }
+}
+
+TEST_F(DossierMeteo, UnFichierQueLUtilisateurNePeutAtteindreNEstPasDitAbsent)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can act as another user";
+    // The file in a folder only root may enter, read as nobody.
+    fs::permissions(dossier, fs::perms(0755));
+    ecrit(dossier / "prive" / "m.csv", echantillons::texte(echantillons::PVGIS_CSV));
+    fs::permissions(dossier / "prive", fs::perms(0700));
+    EXPECT_EXIT(
+        {
+            constexpr uid_t PERSONNE = 65534;
+            const bool personne = setgroups(0, nullptr) == 0 && setresgid(PERSONNE, PERSONNE, PERSONNE) == 0 &&
+                                  setresuid(PERSONNE, PERSONNE, PERSONNE) == 0;
+            const Meteo_document m = lit_meteo_document(avec_fichier("prive/m.csv"), dossier / "doc.hdyn", 1);
+            _exit(personne && m.refus == L"Weather file refused: prive/m.csv: the file cannot be read" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MeteoDocument, SansFichierNiModeleNiRefus)
