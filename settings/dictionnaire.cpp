@@ -183,6 +183,21 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
+    // The summary's weather lines, and the file a document names but that is not there.
+    {L"Fichier météo absent", L"Weather file missing"},
+    {L"Fichier météo", L"Weather file"},
+    {L"Site du fichier", L"File's site"},
+    {L"Nord", L"North"},
+    {L"Sud", L"South"},
+    {L"Est", L"East"},
+    {L"Ouest", L"West"},
+    {L"altitude", L"elevation"},
+    {L"horloge", L"clock"},
+    {L"décalage horaire", L"time offset"},
+    {L"Le site du document diffère de celui du fichier", L"The document's site differs from the file's"},
+    {L"le calcul prend celui du fichier", L"the computation uses the file's"},
+    {L"Calcul en ciel clair (modèle du programme) ; le document garde le fichier et ses options",
+     L"Computed under the clear sky (the program's model); the document keeps the file and its options"},
 };
 
 const Dictionnaire_PV& dictionnaire()
