@@ -22,7 +22,8 @@ std::wstring entete(const std::vector<const wchar_t*>& colonnes)
     return texte + traduit(L"heure") + L"\t" + traduit(L"jour") + L"\t" + traduit(L"mois") + L"\t" + L"\n";
 }
 
-// A quantity's title in the table's header.
+} // namespace
+
 const wchar_t* titre_colonne(Grandeur g)
 {
     switch (g) {
@@ -55,6 +56,8 @@ const wchar_t* titre_colonne(Grandeur g)
     }
     return L"";
 }
+
+namespace {
 
 Date_releve date_releve(const Date_PV& legal)
 {

@@ -183,6 +183,9 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
+    // The energy line of the production table under a weather file.
+    {L"Production AC sur la période", L"AC yield over this period"},
+    {L"kWh/kWc", L"kWh/kWp"},
 };
 
 const Dictionnaire_PV& dictionnaire()

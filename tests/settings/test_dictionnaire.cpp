@@ -83,7 +83,7 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // extension; the sixteen column headers of weather tables and
     // energies, and the seven refusals of weather settings; the weather
     // help page and the twelve short months beside the chart's monthly bars.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 155u);
+    EXPECT_EQ(Dictionnaire_PV().taille(), 157u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)
