@@ -21,11 +21,24 @@ std::wstring entete(const Site_PV& site, std::int32_t langue)
     return texte + L"\n\tW/m²\tW/m²\t°C\tW\n";
 }
 
-// "2023-06-21 13:00": the same in both languages, the laid year in full.
-std::wstring date_heure(std::int32_t annee, const Date_releve& d)
+// n digits of a value from 0 up, the first ones 0. Written by hand: a
+// year's table has 8760 dates, and printf would take most of its time.
+void ajoute_chiffres(std::wstring& texte, std::int32_t valeur, std::size_t n)
 {
-    return formate(L"%04lld", annee) + formate(L"-%02lld", d.mois) + formate(L"-%02lld", d.jour) +
-           formate(L" %02lld", d.heure) + formate(L":%02lld", d.minute);
+    texte.append(n, L'0');
+    for (std::size_t i = texte.size(); valeur > 0 && i-- > texte.size() - n; valeur /= 10)
+        texte[i] = wchar_t(L'0' + valeur % 10);
+}
+
+// "2023-06-21 13:00": the same in both languages, the laid year in full.
+void ajoute_date_heure(std::wstring& texte, std::int32_t annee, const Date_releve& d)
+{
+    ajoute_chiffres(texte, annee, 4);
+    for (const auto& [separateur, valeur] :
+         {std::pair{L'-', d.mois}, std::pair{L'-', d.jour}, std::pair{L' ', d.heure}, std::pair{L':', d.minute}}) {
+        texte += separateur;
+        ajoute_chiffres(texte, valeur, 2);
+    }
 }
 
 std::wstring valeur(Grandeur g, double v)
@@ -77,7 +90,7 @@ Table_production table_meteo(const Date_PV& debut, const Date_PV& duree, const D
         for (std::size_t i = 0; i < valeurs.size(); ++i)
             valeurs[i] = e[releve.grandeurs[i]];
         releve.ajoute(date, valeurs.data());
-        t.texte += date_heure(modele.heure(instant).annee->annee, date);
+        ajoute_date_heure(t.texte, modele.heure(instant).annee->annee, date);
         for (const Grandeur g : COLONNES)
             t.texte += L"\t" + valeur(g, e[g]);
         t.texte += L"\n";

@@ -12,6 +12,7 @@
 #include "meteo/references.h"
 #include "presentation/csv.h"
 #include "presentation/table_meteo.h"
+#include "presentation/taquets.h"
 #include "settings/dictionnaire.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,30 @@ TEST(TableMeteo, UnePeriodeParJour)
             EXPECT_EQ(t.releve.energies[j].jour, b.jour);
             EXPECT_EQ(t.releve.energies[j].energie / 1000, b.bilan.ac_kwh);
         }
+    }
+}
+
+// Every text of the table, its header, rows and energies by day or month,
+// fits in its column of the results area's tab stops, in both languages:
+// the stops are set once for every kind of line the area shows.
+TEST(TableMeteo, ChaqueTexteTientDansSaColonne)
+{
+    const std::vector<std::int32_t> largeurs = largeurs_colonnes_resultats();
+    for (const Echantillon_cas& e : ECHANTILLONS) {
+        const Modele_meteo modele = modele_de(e.nom);
+        for (const Date_PV& duree : {trois_jours, Date_duree_PV(0, 0, 10, 1, 0)})
+            for (std::int32_t langue : {0, 1}) {
+                const Table_production t =
+                    table_meteo(sur_horloge(modele, 6, 25), duree, une_heure, modele, panneau(180, 35), langue);
+                for (const std::wstring& ligne : lignes(t.texte)) {
+                    const std::vector<std::wstring> c = colonnes(ligne);
+                    // The last text of a line needs no stop after it.
+                    for (std::size_t k = 0; k + 1 < c.size(); ++k) {
+                        ASSERT_LT(k, largeurs.size());
+                        EXPECT_LE(std::int32_t(c[k].size()), largeurs[k]) << k << " " << e.nom;
+                    }
+                }
+            }
     }
 }
 
