@@ -83,8 +83,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // extension; the sixteen column headers of weather tables and
     // energies, and the seven refusals of weather settings; the weather
     // help page and the twelve short months beside the chart's monthly bars;
-    // the thirteen of the summary's weather lines.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 168u);
+    // the thirteen of the summary's weather lines, and the two of the weather
+    // table's energy line.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 170u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)
