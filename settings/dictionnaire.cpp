@@ -183,7 +183,6 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
-<<<<<<< HEAD
     // The summary's weather lines, and the file a document names but that is not there.
     {L"Fichier météo absent", L"Weather file missing"},
     {L"Fichier météo", L"Weather file"},
@@ -199,11 +198,9 @@ const Paire paires[] = {
     {L"le calcul prend celui du fichier", L"the computation uses the file's"},
     {L"Calcul en ciel clair (modèle du programme) ; le document garde le fichier et ses options",
      L"Computed under the clear sky (the program's model); the document keeps the file and its options"},
-=======
     // The energy line of the production table under a weather file.
     {L"Production AC sur la période", L"AC yield over this period"},
     {L"kWh/kWc", L"kWh/kWp"},
->>>>>>> h-mtxt
 };
 
 const Dictionnaire_PV& dictionnaire()
