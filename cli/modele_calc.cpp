@@ -7,6 +7,7 @@
 #include "presentation/utf8.h"
 #include "settings/declarations_meteo.h"
 #include "settings/dictionnaire.h"
+#include "settings/meteo_document.h"
 #include "settings/document_pv.h"
 
 #include <cmath>
@@ -68,17 +69,7 @@ Chemin_meteo chemin_meteo(const Arguments& a, const Reglages_meteo& r)
 {
     if (a.meteo)
         return {fs::u8path(*a.meteo), *a.meteo};
-    fs::path chemin = fs::u8path(*r.fichier);
-    if (chemin.is_relative() && a.document)
-        chemin = fs::u8path(*a.document).parent_path() / chemin;
-    return {chemin, *r.fichier};
-}
-
-// Degrees apart; the shorter way round for a longitude.
-double ecart_longitude(double a, double b)
-{
-    const double e = std::fmod(std::fabs(a - b), 360);
-    return e > 180 ? 360 - e : e;
+    return {chemin_meteo_lu(*r.fichier, a.document ? fs::u8path(*a.document) : fs::path()), *r.fichier};
 }
 
 std::string nombre(double x) { return nombre_csv(std::round(x * 1000) / 1000); }
@@ -95,8 +86,7 @@ std::string decrit_site(double latitude, double longitude, double decalage_h)
 std::optional<std::string> avertissement_site(const Document_PV& d, const Site_PV& f)
 {
     const double decalage_fichier = f.decalage + f.decalage_minutes / 60.0;
-    if (std::fabs(d.panneau.latitude - f.latitude) <= 1 && ecart_longitude(d.longitude, f.longitude) <= 1 &&
-        std::fabs(d.decalage - decalage_fichier) <= 1)
+    if (ecarts_site(d, f).aucun())
         return std::nullopt;
     return en_langue("simpv-calc: attention : le site du document (", "simpv-calc: warning: the document's site (") +
            decrit_site(d.panneau.latitude, d.longitude, d.decalage) +
@@ -106,27 +96,6 @@ std::optional<std::string> avertissement_site(const Document_PV& d, const Site_P
 }
 
 } // namespace
-
-Options_meteo options_meteo(const Reglages_meteo& r)
-{
-    Options_meteo o;
-    if (r.transposition)
-        o.transposition = *r.transposition == Transposition_meteo::perez        ? Transposition::perez
-                          : *r.transposition == Transposition_meteo::hay_davies ? Transposition::hay_davies
-                                                                                : Transposition::isotrope;
-    if (r.montage) {
-        constexpr Montage montages[] = {Montage::ouvert_verre_verre, Montage::toit_verre_verre,
-                                        Montage::ouvert_verre_polymere, Montage::isole_verre_polymere};
-        o.montage = montages[std::size_t(*r.montage)];
-    }
-    o.albedo = r.albedo.value_or(o.albedo);
-    o.iam = r.iam.value_or(o.iam);
-    o.pertes_pct = r.pertes.value_or(o.pertes_pct);
-    o.rendement_onduleur_pct = r.rendement_onduleur.value_or(o.rendement_onduleur_pct);
-    if (r.limite_dc_onduleur)
-        o.limite_dc_onduleur_w = r.limite_dc_onduleur;
-    return o;
-}
 
 Modele_calc lit_modele(const Arguments& a)
 {
@@ -154,9 +123,4 @@ Modele_calc lit_modele(const Arguments& a)
     if (auto avertissement = avertissement_site(d, m.meteo->site()))
         m.avertissements.push_back(*avertissement);
     return m;
-}
-
-Date_PV debut_sur_horloge_du_fichier(const Document_PV& d, const Modele_meteo& modele)
-{
-    return d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());
 }

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/reglages.h"
 #include "meteo/modele_meteo.h"
+#include "settings/meteo_document.h"
 
 #include <memory>
 #include <optional>
@@ -27,11 +28,3 @@ struct Modele_calc
 // is kept absolute, so that a saved document finds it from anywhere.
 // analemma keeps the clear sky.
 Modele_calc lit_modele(const Arguments& arguments);
-
-// The model's options from the document's weather settings.
-Options_meteo options_meteo(const Reglages_meteo& reglages);
-
-// The start of the period on the file's clock: the document's start as its
-// own site's legal time shows it, the same date and hour read on the file's
-// clock.
-Date_PV debut_sur_horloge_du_fichier(const Document_PV& document, const Modele_meteo& modele);

@@ -53,3 +53,5 @@ Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Mo
 // day left out for a month, the year after year 0 only, as ligne_date has
 // it), with no final line end. Nothing for aucun.
 std::wstring lignes_energies(const Bilan_energie& bilan);
+// The same in the language given (0 French, 1 English).
+std::wstring lignes_energies(const Bilan_energie& bilan, std::int32_t langue);

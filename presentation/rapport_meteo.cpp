@@ -4,10 +4,12 @@
 #include "core/periode.h"
 #include "meteo/chaine.h"
 #include "presentation/energies.h"
+#include "presentation/table_meteo.h"
 #include "presentation/textes.h"
 #include "presentation/utf8.h"
 #include "settings/declarations_meteo.h"
 #include "settings/dictionnaire.h"
+#include "settings/meteo_document.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +34,7 @@ Parts_bilan parts_de(Decoupage decoupage)
 Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const Modele_meteo& modele)
 {
     const Site_PV site = modele.site();
-    const Date_PV debut = document.debut.vers_heure_legale(document.site()).vers_heure_gmt(site);
+    const Date_PV debut = debut_sur_horloge_du_fichier(document, modele);
     Tableau_rapport_meteo tableau;
     mesure_echantillons(debut, document.duree, document.increment, modele, site, document.panneau,
                         [&](const Date_PV& instant, const Echantillon& e) {
@@ -44,14 +46,6 @@ Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const M
     tableau.parts = parts_de(decoupage_periode(debut, document.duree));
     tableau.bilans = bilans_meteo(debut, document.duree, modele, site, document.panneau, tableau.parts);
     return tableau;
-}
-
-std::wstring ligne_energie_meteo(const Bilan_meteo& bilan, std::int32_t langue)
-{
-    return traduit(L"Production AC sur la période", langue) + formate_reel(L" = %.1f kWh", bilan.ac_kwh) +
-           formate_reel(L" (DC %.1f kWh", bilan.dc_kwh) +
-           formate_reel(L", %.1f kWh/kWp", bilan.rendement_specifique_kwh_kwc) +
-           formate_reel(L", PR %.1f %%)", bilan.ratio_performance * 100);
 }
 
 std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau, std::int32_t langue)
@@ -221,18 +215,18 @@ struct Options_legende
 Options_legende options_legende(const Document_PV& document)
 {
     const Reglages_meteo& r = document.meteo;
-    const Options_meteo defaut;
+    const Options_meteo chaine = options_meteo(r);
     Options_legende o;
     if (r.fichier)
         o.fichier = depuis_utf8(std::filesystem::path(*r.fichier).filename().string());
     o.transposition =
         nom_choix(DECLARATION_TRANSPOSITION, std::size_t(r.transposition.value_or(Transposition_meteo::perez)));
     o.montage = nom_choix(DECLARATION_MONTAGE, std::size_t(r.montage.value_or(Montage_meteo::open_rack)));
-    o.iam = nom_choix(DECLARATION_IAM, r.iam.value_or(defaut.iam) ? 0 : 1);
-    o.albedo = r.albedo.value_or(defaut.albedo);
-    o.pertes = r.pertes.value_or(defaut.pertes_pct);
-    o.rendement = r.rendement_onduleur.value_or(defaut.rendement_onduleur_pct);
-    o.limite_dc = r.limite_dc_onduleur.value_or(panneau_meteo(document.panneau).puissance_nominale_w);
+    o.iam = nom_choix(DECLARATION_IAM, chaine.iam ? 0 : 1);
+    o.albedo = chaine.albedo;
+    o.pertes = chaine.pertes_pct;
+    o.rendement = chaine.rendement_onduleur_pct;
+    o.limite_dc = chaine.limite_dc_onduleur_w.value_or(panneau_meteo(document.panneau).puissance_nominale_w);
     return o;
 }
 

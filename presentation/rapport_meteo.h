@@ -52,11 +52,6 @@ Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const M
 // group starts, whose powers are right-aligned.
 inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 15, 21, 26, 31};
 
-// "Production AC sur la période = 1234.5 kWh (DC 1300.2 kWh, 1234.5
-// kWh/kWp, PR 81.2 %)", one decimal, in the language given (0 French,
-// 1 English).
-std::wstring ligne_energie_meteo(const Bilan_meteo& bilan, std::int32_t langue);
-
 // A text at a column from the table's left edge.
 struct Morceau_ligne
 {
@@ -65,7 +60,8 @@ struct Morceau_ligne
 };
 using Ligne_rapport = std::vector<Morceau_ligne>;
 
-// The lines after the table: the energy line, then, when the period is
+// The lines after the table: the energy line as the results area writes it
+// (table_meteo.h's ligne_energie_meteo), then, when the period is
 // split, the split's title and a line a day or month ("j 21", "m  6",
 // "a 23", "  12.3 kWh" in their columns).
 std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau, std::int32_t langue);

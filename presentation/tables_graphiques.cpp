@@ -22,7 +22,8 @@ std::wstring entete(const std::vector<const wchar_t*>& colonnes)
     return texte + traduit(L"heure") + L"\t" + traduit(L"jour") + L"\t" + traduit(L"mois") + L"\t" + L"\n";
 }
 
-// A quantity's title in the table's header.
+} // namespace
+
 const wchar_t* titre_colonne(Grandeur g)
 {
     switch (g) {
@@ -56,6 +57,8 @@ const wchar_t* titre_colonne(Grandeur g)
     return L"";
 }
 
+namespace {
+
 Date_releve date_releve(const Date_PV& legal)
 {
     return {legal.annee, legal.mois, legal.jour, legal.heure, legal.minute};
@@ -67,10 +70,13 @@ std::wstring ligne_mesure(const std::wstring& valeurs, const Date_releve& d)
     return ligne_date(valeurs, Date_PV(d.minute, d.heure, d.jour, d.mois, d.annee));
 }
 
-// The energy line starts the end of a production table (texte_affichable).
+// The energy line starts the end of a production table (texte_affichable),
+// under the clear sky or a weather file.
 std::size_t debut_de_la_fin(const std::wstring& table)
 {
-    const std::size_t energie = table.rfind(L"\n" + traduit(L"Production sur la période") + L" = ");
+    std::size_t energie = table.rfind(L"\n" + traduit(L"Production sur la période") + L" = ");
+    if (energie == std::wstring::npos)
+        energie = table.rfind(L"\n" + traduit(L"Production AC sur la période") + L" = ");
     return (energie == std::wstring::npos ? table.rfind(L'\n') : energie) + 1;
 }
 

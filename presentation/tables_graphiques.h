@@ -36,6 +36,10 @@ struct Table_production
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
                                   const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau);
 
+// A quantity's title in the tables' headers, in French (the dictionary's
+// key); the headers keep its first five letters.
+const wchar_t* titre_colonne(Grandeur g);
+
 // The axes of the production curve: the power from 0 up to the largest of
 // the table, ten graduations; the samples along x, one step each, ten
 // graduations (a pas of 0, below ten samples, is drawn as 1). Only the

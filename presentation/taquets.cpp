@@ -1,5 +1,6 @@
 #include "presentation/taquets.h"
 
+#include "presentation/table_meteo.h"
 #include "presentation/textes.h"
 #include "core/entiers.h"
 #include "settings/dictionnaire.h"
@@ -38,6 +39,16 @@ std::vector<Ligne> lignes_les_plus_larges(std::int32_t langue)
     lignes.push_back({puissance, incidence, h, j, m, a});
     lignes.push_back({L"X", L"Y", traduit(L"heure"), traduit(L"jour"), traduit(L"mois"), L""});
     lignes.push_back({coordonnee, coordonnee, h, j, m, a});
+    // The table under a weather file: its header at the widest clock the
+    // files allow (offsets up to 14 h, quarter hours), its units, a sample.
+    Site_PV horloge;
+    horloge.decalage = 13;
+    horloge.decalage_minutes = 45;
+    lignes.push_back({traduit(L"heure") + L" (" + texte_horloge(horloge) + L")", titre(L"GHI"), titre(L"POA"),
+                      titre(L"Tcell"), titre(L"AC")});
+    lignes.push_back({L"", L"W/m²", L"W/m²", L"°C", L"W"});
+    lignes.push_back({L"2023-12-31 23:00", texte_tronque(9999.0), texte_tronque(9999.0), formate_reel(L"%5.1f", -99.9),
+                      puissance});
     // The energies by day and by month after the production table.
     lignes.push_back({j, m, a, energie});
     lignes.push_back({m, a, energie});

@@ -183,8 +183,25 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
-    // The weather report: its energy line and the inverter in its caption's compact form.
+    // The summary's weather lines, and the file a document names but that is not there.
+    {L"Fichier météo absent", L"Weather file missing"},
+    {L"Fichier météo", L"Weather file"},
+    {L"Site du fichier", L"File's site"},
+    {L"Nord", L"North"},
+    {L"Sud", L"South"},
+    {L"Est", L"East"},
+    {L"Ouest", L"West"},
+    {L"altitude", L"elevation"},
+    {L"horloge", L"clock"},
+    {L"décalage horaire", L"time offset"},
+    {L"Le site du document diffère de celui du fichier", L"The document's site differs from the file's"},
+    {L"le calcul prend celui du fichier", L"the computation uses the file's"},
+    {L"Calcul en ciel clair (modèle du programme) ; le document garde le fichier et ses options",
+     L"Computed under the clear sky (the program's model); the document keeps the file and its options"},
+    // The energy line of the production table under a weather file.
     {L"Production AC sur la période", L"AC yield over this period"},
+    {L"kWh/kWc", L"kWh/kWp"},
+    // The inverter in the weather report caption's compact form.
     {L"ond.", L"inv."},
 };
 

@@ -122,7 +122,7 @@ TEST(RapportMeteo, TextesDUnePageDansLesDeuxLangues)
         std::wstring heure, jour, mois, energie, titre_parts;
     } cas[] = {
         {0, L"heur", L"jour", L"mois",
-         L"Production AC sur la période = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWp, PR 81.2 %)",
+         L"Production AC sur la période = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWc, PR 81.2 %)",
          L"Production par mois"},
         {1, L"hour", L"day", L"mont", L"AC yield over this period = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWp, PR 81.2 %)",
          L"Monthly production"},

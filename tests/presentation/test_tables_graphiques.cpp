@@ -164,6 +164,13 @@ TEST_F(Tables, TexteAffichable)
          L"\u2026 2 lignes non affichées\n"},
         {1, L"Yield over this period =    1.0 kWh\nDaily production\nd  1\tm  1\t   0.4 kWh\nd  2\tm  1\t   0.6 kWh",
          L"\u2026 2 lines not shown\n"},
+        // Under a weather file.
+        {0, L"Production AC sur la période =    1.0 kWh (DC 1.2 kWh, 0.3 kWh/kWc, PR 80.0 %)\nProduction par jour\n"
+            L"j  1\tm  1\t   0.4 kWh\nj  2\tm  1\t   0.6 kWh",
+         L"\u2026 2 lignes non affichées\n"},
+        {1, L"AC yield over this period =    1.0 kWh (DC 1.2 kWh, 0.3 kWh/kWp, PR 80.0 %)\nDaily production\n"
+            L"d  1\tm  1\t   0.4 kWh\nd  2\tm  1\t   0.6 kWh",
+         L"\u2026 2 lines not shown\n"},
     };
     for (const auto& c : cas) {
         langue_courante = c.langue;

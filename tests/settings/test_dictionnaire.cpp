@@ -82,8 +82,10 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // message and its subject, and the seventeen of a refused document
     // extension; the sixteen column headers of weather tables and
     // energies, and the seven refusals of weather settings; the weather
-    // help page and the twelve short months beside the chart's monthly bars.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 157u);
+    // help page and the twelve short months beside the chart's monthly bars;
+    // the thirteen of the summary's weather lines, and the two of the weather
+    // table's energy line; the one of the weather report's caption.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 171u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)

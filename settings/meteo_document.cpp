@@ -1,0 +1,122 @@
+#include "settings/meteo_document.h"
+
+#include "meteo/lecture_meteo.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <cmath>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kept path as a wide text for the messages. The standard library's
+// UTF-8 to UTF-32 conversion does not depend on the locale; bytes that are
+// no UTF-8 (a document holds none) show as U+FFFD.
+std::wstring nom_large(const std::string& garde)
+{
+    std::wstring nom;
+    try {
+        for (const char32_t c : fs::u8path(garde).u32string())
+            nom += wchar_t(c);
+    } catch (const fs::filesystem_error&) {
+        nom.clear();
+        for (const char c : garde)
+            nom += static_cast<unsigned char>(c) < 0x80 ? wchar_t(c) : L'\uFFFD';
+    }
+    return nom;
+}
+
+// The document's folder, absolute and without "." or "..".
+fs::path dossier_du_document(const fs::path& document)
+{
+    return fs::absolute(document).parent_path().lexically_normal();
+}
+
+// Degrees apart; the shorter way round for a longitude.
+double ecart_longitude(double a, double b)
+{
+    const double e = std::fmod(std::fabs(a - b), 360);
+    return e > 180 ? 360 - e : e;
+}
+
+} // namespace
+
+Options_meteo options_meteo(const Reglages_meteo& r)
+{
+    Options_meteo o;
+    if (r.transposition)
+        o.transposition = *r.transposition == Transposition_meteo::perez        ? Transposition::perez
+                          : *r.transposition == Transposition_meteo::hay_davies ? Transposition::hay_davies
+                                                                                : Transposition::isotrope;
+    if (r.montage) {
+        constexpr Montage montages[] = {Montage::ouvert_verre_verre, Montage::toit_verre_verre,
+                                        Montage::ouvert_verre_polymere, Montage::isole_verre_polymere};
+        o.montage = montages[std::size_t(*r.montage)];
+    }
+    o.albedo = r.albedo.value_or(o.albedo);
+    o.iam = r.iam.value_or(o.iam);
+    o.pertes_pct = r.pertes.value_or(o.pertes_pct);
+    o.rendement_onduleur_pct = r.rendement_onduleur.value_or(o.rendement_onduleur_pct);
+    if (r.limite_dc_onduleur)
+        o.limite_dc_onduleur_w = r.limite_dc_onduleur;
+    return o;
+}
+
+std::string chemin_meteo_garde(const fs::path& fichier, const fs::path& document)
+{
+    const fs::path absolu = fs::absolute(fichier).lexically_normal();
+    if (document.empty())
+        return absolu.generic_u8string();
+    const fs::path relatif = absolu.lexically_relative(dossier_du_document(document));
+    // Empty: another root; "." the folder itself; ".." first: outside it.
+    if (relatif.empty() || relatif == "." || *relatif.begin() == "..")
+        return absolu.generic_u8string();
+    return relatif.generic_u8string();
+}
+
+fs::path chemin_meteo_lu(const std::string& garde, const fs::path& document)
+{
+    const fs::path chemin = fs::u8path(garde);
+    if (chemin.is_absolute() || document.empty())
+        return chemin;
+    return (dossier_du_document(document) / chemin).lexically_normal();
+}
+
+Meteo_document lit_meteo_document(const Reglages_meteo& reglages, const fs::path& document, std::int32_t langue)
+{
+    Meteo_document m;
+    if (!reglages.fichier)
+        return m;
+    m.nom = nom_large(*reglages.fichier);
+    const fs::path chemin = chemin_meteo_lu(*reglages.fichier, document);
+    // Only a file that is surely not there is missing; one behind a folder
+    // the user may not enter is the reader's to refuse as unreadable.
+    std::error_code erreur;
+    if (fs::status(chemin, erreur).type() == fs::file_type::not_found) {
+        m.refus = traduit(L"Fichier météo absent", langue) + traduit(L" : ", langue) + m.nom;
+        return m;
+    }
+    try {
+        m.modele = std::make_shared<const Modele_meteo>(lit_fichier_meteo(chemin, m.nom), options_meteo(reglages));
+    } catch (const Refus_meteo& refus) {
+        m.refus = message_refus(refus, langue);
+    }
+    return m;
+}
+
+Ecarts_site ecarts_site(const Document_PV& d, const Site_PV& f)
+{
+    const double decalage_fichier = f.decalage + f.decalage_minutes / 60.0;
+    Ecarts_site e;
+    e.latitude = std::fabs(d.panneau.latitude - f.latitude) > 1;
+    e.longitude = ecart_longitude(d.longitude, f.longitude) > 1;
+    e.decalage = std::fabs(d.decalage - decalage_fichier) > 1;
+    return e;
+}
+
+Date_PV debut_sur_horloge_du_fichier(const Document_PV& d, const Modele_meteo& modele)
+{
+    return d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());
+}
