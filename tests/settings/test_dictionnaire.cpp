@@ -82,8 +82,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // message and its subject, and the seventeen of a refused document
     // extension; the sixteen column headers of weather tables and
     // energies, and the seven refusals of weather settings; the weather
-    // help page and the twelve short months beside the chart's monthly bars.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 155u);
+    // help page and the twelve short months beside the chart's monthly
+    // bars; the twenty-three of the weather dialog and its command.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 178u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)
