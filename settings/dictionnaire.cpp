@@ -201,6 +201,29 @@ const Paire paires[] = {
     // The energy line of the production table under a weather file.
     {L"Production AC sur la période", L"AC yield over this period"},
     {L"kWh/kWc", L"kWh/kWp"},
+    // The weather dialog and its command in the Files menu.
+    {L"Météo", L"Weather"},
+    {L"Météo...", L"Weather..."},
+    {L"Ciel clair ou fichier météo, et la chaîne de calcul", L"Clear sky or weather file, and the computation chain"},
+    {L"Ciel clair (modèle du programme)", L"Clear sky (the program's model)"},
+    {L"Fichiers météo", L"Weather files"},
+    {L"Choisir un fichier météo", L"Choose a weather file"},
+    {L"Aucun fichier météo choisi", L"No weather file chosen"},
+    {L"Options de la chaîne de calcul", L"Options of the computation chain"},
+    {L"Albédo", L"Albedo"},
+    {L"Montage", L"Mounting"},
+    {L"Pertes (%)", L"Losses (%)"},
+    {L"Rendement de l'onduleur (%)", L"Inverter efficiency (%)"},
+    {L"Limite DC de l'onduleur (W)", L"Inverter DC limit (W)"},
+    {L"puissance DC nominale", L"rated DC power"},
+    {L"IAM : reflet du verre sur le rayonnement direct", L"IAM: the glass's reflection of the beam"},
+    {L"isotrope", L"isotropic"},
+    {L"Châssis ouvert, verre/verre", L"Open rack, glass/glass"},
+    {L"Près du toit, verre/verre", L"Close mount, glass/glass"},
+    {L"Châssis ouvert, verre/polymère", L"Open rack, glass/polymer"},
+    {L"Dos isolé, verre/polymère", L"Insulated back, glass/polymer"},
+    {L"Annuler", L"Cancel"},
+    {L"Météo modifiée", L"Weather changed"},
 };
 
 const Dictionnaire_PV& dictionnaire()
