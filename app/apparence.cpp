@@ -15,6 +15,12 @@ const wxColour& couleur_fenetre()
     return c;
 }
 
+const wxColour& couleur_refus()
+{
+    static const wxColour c(255, 190, 190);
+    return c;
+}
+
 void police_reduite(wxWindow* fenetre)
 {
     wxFont police = fenetre->GetFont();

@@ -10,5 +10,7 @@ class wxWindow;
 const wxRect& rectangle_initial();
 // Background of the main and About windows: the system's active border colour.
 const wxColour& couleur_fenetre();
+// Light red: a field's text is refused, not what the settings hold.
+const wxColour& couleur_refus();
 // Sets the window's font to 8 points; controls created in it afterwards inherit it.
 void police_reduite(wxWindow* fenetre);

@@ -2,6 +2,7 @@
 // through the settings' own rules, and leaves a message for the summary.
 // The site's and the panel's fields apply their declared settings.
 
+#include "app/apparence.h"
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "settings/document_pv.h"
@@ -65,9 +66,6 @@ const Champ_site champs_site[] = {
 
 std::wstring texte(MainFrame* f, wxTextCtrl* MainFrame::*champ) { return (f->*champ)->GetValue().ToStdWstring(); }
 
-// Light red: the field's text is not what the settings hold.
-const wxColour COULEUR_REFUS(255, 190, 190);
-
 } // namespace
 
 bool MainFrame::champs_a_l_ecoute() const
@@ -92,7 +90,7 @@ void MainFrame::signale_saisie(wxTextCtrl* champ, const Resultat_saisie& resulta
         champ->SetBackgroundColour(wxNullColour);
     } else {
         saisies_refusees_[champ] = resultat.message;
-        champ->SetBackgroundColour(COULEUR_REFUS);
+        champ->SetBackgroundColour(couleur_refus());
     }
     signale(resultat.message, champ);
 }

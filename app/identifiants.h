@@ -17,6 +17,7 @@ extern const wxWindowID ID_OUVRIR;
 extern const wxWindowID ID_ENREGISTRER;
 extern const wxWindowID ID_ENREGISTRER_SOUS;
 extern const wxWindowID ID_EXPORTER;
+extern const wxWindowID ID_METEO;
 extern const wxWindowID ID_FENETRE_APROPOS;
 extern const wxWindowID ID_RAPPORT;
 extern const wxWindowID ID_POSITIONS;

@@ -93,6 +93,7 @@ void MainFrame::cree_menus()
     fichiers->Append(ID_OUVRIR, L"Ouvrir", L"Charge un fichier");
     fichiers->Append(ID_ENREGISTRER, L"Enregistrer", L"Sauve le fichier en cours");
     fichiers->Append(ID_ENREGISTRER_SOUS, L"Enregistrer sous...", L"Sauve sous un nouveau nom");
+    fichiers->Append(ID_METEO, L"Météo...", L"Ciel clair ou fichier météo, et la chaîne de calcul");
     fichiers->Append(ID_EXPORTER, L"Exporter...", L"Enregistre la dernière table en CSV");
     // Until Rapport or Positions has written a table.
     fichiers->Enable(ID_EXPORTER, false);

@@ -14,11 +14,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class APropos;
+class Modele_meteo;
 struct Resultat_saisie;
 class Tgraphique;
 class wxCheckBox;
@@ -140,6 +142,12 @@ public:
     void commande_enregistrer(wxCommandEvent& evenement);
     void enregistre_document_sous(wxCommandEvent& evenement);
 
+    // Météo...: the clear sky or a weather file and the chain's options.
+    void choisit_meteo(wxCommandEvent& evenement);
+    // The weather file the document names, read with its options, the Sun
+    // of the period laid; empty for the clear sky.
+    std::shared_ptr<const Modele_meteo> meteo() const { return meteo_; }
+
     // Exporter...: the samples of the last Rapport or Positions, kept by the
     // command, written as CSV. The table can be exported while the settings
     // are those it was computed from; the entry is greyed otherwise.
@@ -182,6 +190,7 @@ private:
     // The time axis's title, unit and step for the curve on screen.
     void nomme_axe_du_temps();
 
+    std::shared_ptr<const Modele_meteo> meteo_;
     std::optional<Releve> table_retenue_;
     // The refused texts' messages, by field.
     std::map<const wxTextCtrl*, std::wstring> saisies_refusees_;

@@ -81,6 +81,7 @@ void MainFrame::traduit_menus_et_outils()
         {ID_RAPPORT, L"Rapport"},                      {ID_IMPRESSION, L"Impression"},
         {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"À propos"},
         {ID_AIDE, L"Aide"},                            {ID_EXPORTER, L"Exporter..."},
+        {ID_METEO, L"Météo..."},
     };
     for (const auto& [id, texte] : articles)
         menus->SetLabel(id, tr(texte));

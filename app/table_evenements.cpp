@@ -44,6 +44,7 @@ const wxWindowID ID_INCREMENT_MOIS = wxWindow::NewControlId();
 const wxWindowID ID_NATURE = wxWindow::NewControlId();
 const wxWindowID ID_HEURE_ETE = wxWindow::NewControlId();
 const wxWindowID ID_GRAPHIQUE = wxWindow::NewControlId();
+const wxWindowID ID_METEO = wxWindow::NewControlId();
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::peint)
@@ -55,6 +56,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_ENREGISTRER, MainFrame::commande_enregistrer)
     EVT_MENU(ID_ENREGISTRER_SOUS, MainFrame::enregistre_document_sous)
     EVT_MENU(ID_EXPORTER, MainFrame::exporte_table)
+    EVT_MENU(ID_METEO, MainFrame::choisit_meteo)
     EVT_MENU(ID_AVERTISSEMENT, MainFrame::montre_avertissement)
     EVT_MENU(ID_APROPOS, MainFrame::montre_apropos)
     EVT_MENU(ID_AIDE, MainFrame::montre_aide)

@@ -83,9 +83,10 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // extension; the sixteen column headers of weather tables and
     // energies, and the seven refusals of weather settings; the weather
     // help page and the twelve short months beside the chart's monthly bars;
-    // the thirteen of the summary's weather lines, and the two of the weather
-    // table's energy line; the one of the weather report's caption.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 171u);
+    // the thirteen of the summary's weather lines, the two of the weather
+    // table's energy line, the twenty-two more of the weather dialog and
+    // its command, and the one of the weather report's caption.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 193u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)

@@ -1,0 +1,47 @@
+// The Weather... command: the dialog opened on the document's weather
+// settings; on OK the document holds the new ones and the window the file
+// read with them, its Sun worked out for the period.
+
+#include "app/chemin_systeme.h"
+#include "app/dialogue_meteo.h"
+#include "app/main_frame.h"
+#include "meteo/modele_meteo.h"
+#include "meteo/refus_meteo.h"
+#include "presentation/utf8.h"
+#include "settings/dictionnaire.h"
+#include "settings/document_pv.h"
+
+#include <wx/utils.h>
+
+namespace {
+
+// The Sun of the years the period covers on the file's clock, worked out
+// now so that Rapport only reads it: the document's start as its own
+// legal time shows it, read on the file's clock.
+void prepare_soleil(const Modele_meteo& modele, const Document_PV& d)
+{
+    const Date_PV debut = d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());
+    const Date_PV derniere_minute = debut + d.duree - Date_duree_PV(1, 0, 0, 0, 0);
+    modele.heure(debut);
+    modele.heure(derniere_minute);
+}
+
+} // namespace
+
+void MainFrame::choisit_meteo(wxCommandEvent&)
+{
+    Dialogue_meteo dialogue(this, document_courant.meteo, chemin_systeme(wxString(dossier_documents)),
+                            langue_courante);
+    if (dialogue.ShowModal() != wxID_OK)
+        return;
+    document_courant.meteo = dialogue.reglages();
+    meteo_ = dialogue.modele();
+    std::wstring message = traduit(L"Météo modifiée");
+    if (meteo_) {
+        wxBusyCursor sablier;
+        prepare_soleil(*meteo_, document_courant);
+        if (meteo_->fichier().decalage_suppose)
+            message = message_decalage_suppose(depuis_utf8(*document_courant.meteo.fichier), langue_courante);
+    }
+    signale(message);
+}

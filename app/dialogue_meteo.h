@@ -1,0 +1,64 @@
+#pragma once
+// The Weather... dialog: the program's clear sky or a weather file, and the
+// options of the chain from a file's hours to AC power, each shown with the
+// value the document holds or its default. OK checks every value and reads
+// the file; a refusal is said in the dialog, which stays open.
+
+#include "settings/reglages_meteo.h"
+#include "settings/saisie_meteo.h"
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+class Modele_meteo;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxRadioButton;
+class wxTextCtrl;
+
+class Dialogue_meteo : public wxDialog
+{
+public:
+    // dossier: where a relative path is taken from; langue 0 French, 1 English.
+    Dialogue_meteo(wxWindow* parent, const Reglages_meteo& tenus, std::filesystem::path dossier,
+                   std::int32_t langue);
+
+    // After OK: the settings (the file's path absolute) and the file read
+    // with them; no model for the clear sky.
+    const Reglages_meteo& reglages() const { return reglages_; }
+    std::shared_ptr<const Modele_meteo> modele() const { return modele_; }
+
+    wxRadioButton* choix_ciel_clair = nullptr;
+    wxRadioButton* choix_fichier = nullptr;
+    wxTextCtrl* champ_fichier = nullptr;
+    wxButton* bouton_parcourir = nullptr;
+    wxChoice* choix_transposition = nullptr;
+    wxChoice* choix_montage = nullptr;
+    wxCheckBox* case_iam = nullptr;
+    // Albedo, losses, inverter efficiency, DC limit: the declarations' order.
+    std::array<wxTextCtrl*, 4> champs_reels{};
+    // Where a refusal is said; several lines for a file's message.
+    wxTextCtrl* message = nullptr;
+
+    void valide(wxCommandEvent& evenement);
+    void parcourt(wxCommandEvent& evenement);
+    void change_ciel(wxCommandEvent& evenement);
+
+private:
+    void cree_controles(const Textes_meteo& textes);
+    Textes_meteo textes() const;
+    wxTextCtrl* champ(Champ_meteo champ) const;
+    void refuse(wxTextCtrl* champ, const std::wstring& texte);
+    std::wstring tr(const wchar_t* texte) const;
+
+    Reglages_meteo tenus_;
+    std::filesystem::path dossier_;
+    std::int32_t langue_;
+    Reglages_meteo reglages_;
+    std::shared_ptr<const Modele_meteo> modele_;
+};

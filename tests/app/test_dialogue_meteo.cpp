@@ -1,0 +1,334 @@
+// The Météo... dialog driven through its controls, and its command in the
+// Files menu.
+
+#include "support/fenetre_de_test.h"
+
+#include "app/apparence.h"
+#include "app/dialogue_meteo.h"
+#include "app/identifiants.h"
+#include "meteo/modele_meteo.h"
+#include "settings/declarations_meteo.h"
+#include "settings/document_pv.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ECHANTILLONS = SIMPV_ECHANTILLONS;
+
+// A click on one of the dialog's buttons.
+void clique(wxWindow* bouton)
+{
+    wxCommandEvent clic(wxEVT_BUTTON, bouton->GetId());
+    clic.SetEventObject(bouton);
+    bouton->ProcessWindowEvent(clic);
+}
+
+void valide(Dialogue_meteo& d) { clique(d.FindWindow(wxID_OK)); }
+
+void choisit_fichier(Dialogue_meteo& d, const fs::path& chemin)
+{
+    d.choix_fichier->SetValue(true);
+    d.champ_fichier->SetValue(wxString::FromUTF8(chemin.u8string().c_str()));
+}
+
+std::string utf8(const wxTextCtrl* champ) { return std::string(champ->GetValue().ToUTF8()); }
+
+// The place of a command among its menu's entries.
+int rang(const wxMenu* menu, wxWindowID id)
+{
+    for (std::size_t i = 0; i < menu->GetMenuItemCount(); ++i)
+        if (menu->FindItemByPosition(i)->GetId() == id)
+            return int(i);
+    return -1;
+}
+
+bool marque(const wxTextCtrl* champ) { return champ->GetBackgroundColour() == couleur_refus(); }
+
+// The PVGIS csv sample, its row at line 20 with "abc" for G(h), the
+// fourth column.
+fs::path fichier_refuse(const fs::path& dossier)
+{
+    std::ifstream source(ECHANTILLONS / "pvgis_tmy_45.000_8.000_2005_2023.csv", std::ios::binary);
+    std::ostringstream copie;
+    std::string ligne;
+    for (int numero = 1; std::getline(source, ligne); ++numero)
+        copie << (numero == 20 ? "20180101:0100,1.98,95.45,abc,-0.0,0.0,291.44,0.78,258.0,99800.0" : ligne) << '\n';
+    const fs::path chemin = dossier / "refuse.csv";
+    std::ofstream(chemin, std::ios::binary) << copie.str();
+    return chemin;
+}
+
+// The dialog as the command opens it, handed to a script that plays the user.
+class Dialogue_scripte : public wxExpectModalBase<Dialogue_meteo>
+{
+public:
+    explicit Dialogue_scripte(std::function<int(Dialogue_meteo&)> script) : script_(std::move(script)) {}
+
+protected:
+    int OnInvoked(Dialogue_meteo* dialogue) const override { return script_(*dialogue); }
+
+private:
+    std::function<int(Dialogue_meteo&)> script_;
+};
+
+// The user's choice in the file dialog, and the filter it offered.
+class Choix_vu : public Choix_de_fichier
+{
+public:
+    Choix_vu(fs::path chemin, wxString& filtre) : Choix_de_fichier(std::move(chemin)), filtre_(filtre) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        filtre_ = dialogue->GetWildcard();
+        return Choix_de_fichier::OnInvoked(dialogue);
+    }
+
+private:
+    wxString& filtre_;
+};
+
+using DialogueMeteo = FenetreDeTest;
+
+} // namespace
+
+TEST_F(DialogueMeteo, LitChaqueEchantillonAvecSesOptions)
+{
+    // The sites the samples' README gives: PVGIS 45 N 8 E 250 m on UTC,
+    // Sand Point 55.317 N 160.517 W 7 m on UTC-9.
+    const struct
+    {
+        const char* nom;
+        double latitude, longitude, altitude, fuseau;
+    } cas[] = {
+        {"pvgis_tmy_45.000_8.000_2005_2023.csv", 45, 8, 250, 0},
+        {"pvgis_tmy_45.000_8.000_2005_2023.json", 45, 8, 250, 0},
+        {"tmy3_703165TY_sandpoint.csv", 55.317, -160.517, 7, -9},
+        {"epw_703165_sandpoint_from_tmy3.epw", 55.317, -160.517, 7, -9},
+    };
+    for (const auto& c : cas) {
+        Dialogue_meteo d(fenetre, {}, prefixe, 0);
+        choisit_fichier(d, ECHANTILLONS / c.nom);
+        d.choix_transposition->SetSelection(2);
+        d.champs_reels[0]->SetValue("0.3");
+        d.choix_montage->SetSelection(3);
+        d.case_iam->SetValue(false);
+        d.champs_reels[3]->SetValue("180");
+        valide(d);
+        ASSERT_EQ(d.GetReturnCode(), wxID_OK) << c.nom << ' ' << d.message->GetValue();
+        EXPECT_EQ(d.reglages().fichier, (ECHANTILLONS / c.nom).u8string());
+        ASSERT_TRUE(d.modele()) << c.nom;
+        const Site_meteo& site = d.modele()->fichier().site;
+        EXPECT_NEAR(site.latitude, c.latitude, 1e-9) << c.nom;
+        EXPECT_NEAR(site.longitude, c.longitude, 1e-9) << c.nom;
+        EXPECT_NEAR(site.altitude, c.altitude, 1e-9) << c.nom;
+        EXPECT_NEAR(site.fuseau, c.fuseau, 1e-9) << c.nom;
+        const Options_meteo& o = d.modele()->options();
+        EXPECT_EQ(o.transposition, Transposition::isotrope);
+        EXPECT_EQ(o.albedo, 0.3);
+        EXPECT_EQ(o.montage, Montage::isole_verre_polymere);
+        EXPECT_FALSE(o.iam);
+        EXPECT_EQ(o.pertes_pct, Options_meteo{}.pertes_pct);
+        EXPECT_EQ(o.rendement_onduleur_pct, 96);
+        EXPECT_EQ(o.limite_dc_onduleur_w, 180.0);
+    }
+}
+
+TEST_F(DialogueMeteo, UnFichierRefuseEstDitEtNeChangeRien)
+{
+    const fs::path refuse = fichier_refuse(prefixe);
+    const std::wstring chemin = wxString::FromUTF8(refuse.u8string().c_str()).ToStdWstring();
+    const struct
+    {
+        std::int32_t langue;
+        std::wstring message;
+    } cas[] = {
+        {0, L"Fichier météo refusé : " + chemin + L", ligne 20, colonne 4 (G(h)) : valeur « abc » non valide"},
+        {1, L"Weather file refused: " + chemin + L", line 20, column 4 (G(h)): invalid value \"abc\""},
+    };
+    Reglages_meteo tenus;
+    tenus.albedo = 0.5;
+    for (const auto& c : cas) {
+        Dialogue_meteo d(fenetre, tenus, prefixe, c.langue);
+        choisit_fichier(d, refuse);
+        valide(d);
+        EXPECT_NE(d.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(d.message->GetValue().ToStdWstring(), c.message);
+        EXPECT_TRUE(marque(d.champ_fichier));
+        EXPECT_EQ(d.reglages(), tenus);
+        EXPECT_FALSE(d.modele());
+
+        // Another file, and the mark goes.
+        choisit_fichier(d, ECHANTILLONS / "pvgis_tmy_45.000_8.000_2005_2023.json");
+        valide(d);
+        EXPECT_EQ(d.GetReturnCode(), wxID_OK);
+        EXPECT_FALSE(marque(d.champ_fichier));
+        EXPECT_TRUE(d.modele());
+    }
+}
+
+TEST_F(DialogueMeteo, UneOptionRefuseeEstMarqueeDansLaLangueCourante)
+{
+    const struct
+    {
+        std::size_t rang;
+        const char* texte;
+        const wchar_t* francais;
+        const wchar_t* anglais;
+    } cas[] = {
+        {0, "1.2", L"Albédo non valide", L"Invalid albedo"},
+        {1, "-3", L"Pertes non valides", L"Invalid losses"},
+        {2, "0", L"Rendement de l'onduleur non valide", L"Invalid inverter efficiency"},
+        {3, "beaucoup", L"Limite DC de l'onduleur non valide", L"Invalid inverter DC limit"},
+    };
+    for (const auto& c : cas)
+        for (const std::int32_t langue : {0, 1}) {
+            Dialogue_meteo d(fenetre, {}, prefixe, langue);
+            d.champs_reels[c.rang]->SetValue(c.texte);
+            valide(d);
+            EXPECT_NE(d.GetReturnCode(), wxID_OK) << c.texte;
+            EXPECT_EQ(d.message->GetValue(), langue == 0 ? c.francais : c.anglais);
+            for (std::size_t i = 0; i < d.champs_reels.size(); ++i)
+                EXPECT_EQ(marque(d.champs_reels[i]), i == c.rang) << c.texte;
+            EXPECT_TRUE(d.reglages().vide());
+
+            // Put right, it is taken and no field stays marked.
+            d.champs_reels[c.rang]->SetValue("0.5");
+            valide(d);
+            EXPECT_EQ(d.GetReturnCode(), wxID_OK) << c.texte;
+            EXPECT_FALSE(marque(d.champs_reels[c.rang]));
+            EXPECT_EQ(d.reglages().*DECLARATIONS_REELS_METEO[c.rang].membre, 0.5);
+        }
+
+    // A weather file asked for but not named.
+    Dialogue_meteo d(fenetre, {}, prefixe, 1);
+    d.choix_fichier->SetValue(true);
+    valide(d);
+    EXPECT_NE(d.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(d.message->GetValue(), "No weather file chosen");
+    EXPECT_TRUE(marque(d.champ_fichier));
+}
+
+TEST_F(DialogueMeteo, MontreLesReglagesTenusEtRevientAuCielClair)
+{
+    Reglages_meteo tenus;
+    tenus.fichier = (ECHANTILLONS / "epw_703165_sandpoint_from_tmy3.epw").u8string();
+    tenus.transposition = Transposition_meteo::hay_davies;
+    tenus.pertes = 10;
+    Dialogue_meteo d(fenetre, tenus, prefixe, 0);
+    EXPECT_EQ(d.GetTitle(), L"Météo");
+    EXPECT_TRUE(d.choix_fichier->GetValue());
+    EXPECT_EQ(utf8(d.champ_fichier), *tenus.fichier);
+    EXPECT_EQ(d.choix_transposition->GetStringSelection(), "Hay-Davies");
+    EXPECT_EQ(d.choix_montage->GetStringSelection(), L"Châssis ouvert, verre/verre");
+    EXPECT_TRUE(d.case_iam->GetValue());
+    // The chain's defaults: albedo 0.2, inverter 96 %, the DC limit the rated power.
+    EXPECT_EQ(d.champs_reels[0]->GetValue(), "0.2");
+    EXPECT_EQ(d.champs_reels[1]->GetValue(), "10");
+    EXPECT_EQ(d.champs_reels[2]->GetValue(), "96");
+    EXPECT_EQ(d.champs_reels[3]->GetValue(), "");
+
+    d.choix_ciel_clair->SetValue(true);
+    valide(d);
+    ASSERT_EQ(d.GetReturnCode(), wxID_OK);
+    Reglages_meteo attendu = tenus;
+    attendu.fichier.reset();
+    EXPECT_EQ(d.reglages(), attendu);
+    EXPECT_FALSE(d.modele());
+
+    Dialogue_meteo anglais(fenetre, tenus, prefixe, 1);
+    EXPECT_EQ(anglais.GetTitle(), "Weather");
+    EXPECT_EQ(anglais.choix_ciel_clair->GetLabel(), "Clear sky (the program's model)");
+    EXPECT_EQ(anglais.choix_montage->GetStringSelection(), "Open rack, glass/glass");
+}
+
+TEST_F(DialogueMeteo, LeChoixDeFichierPrendLeCheminEntier)
+{
+    const fs::path chemin = ECHANTILLONS / "tmy3_703165TY_sandpoint.csv";
+    Dialogue_meteo d(fenetre, {}, prefixe, 0);
+    d.choix_fichier->SetValue(true);
+    wxCommandEvent radio(wxEVT_RADIOBUTTON, d.choix_fichier->GetId());
+    radio.SetEventObject(d.choix_fichier);
+    d.choix_fichier->ProcessWindowEvent(radio);
+    ASSERT_TRUE(d.bouton_parcourir->IsEnabled());
+    wxString filtre;
+    wxTEST_DIALOG(clique(d.bouton_parcourir), Choix_vu(chemin, filtre));
+    EXPECT_EQ(utf8(d.champ_fichier), chemin.u8string());
+    EXPECT_TRUE(filtre.StartsWith(L"Fichiers météo (*.epw;*.csv;*.json)|*.epw;*.csv;*.json|")) << filtre;
+    valide(d);
+    EXPECT_EQ(d.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(d.reglages().fichier, chemin.u8string());
+}
+
+TEST_F(DialogueMeteo, LaCommandeEstDansLeMenuFichiersDansLesDeuxLangues)
+{
+    wxMenuBar* menus = fenetre->GetMenuBar();
+    wxMenu* fichiers = menus->GetMenu(0);
+    ASSERT_GE(rang(fichiers, ID_METEO), 0);
+    EXPECT_EQ(rang(fichiers, ID_METEO), rang(fichiers, ID_ENREGISTRER_SOUS) + 1);
+    EXPECT_EQ(rang(fichiers, ID_METEO) + 1, rang(fichiers, ID_EXPORTER));
+    EXPECT_EQ(menus->GetLabel(ID_METEO), L"Météo...");
+    commande(ID_ENGLISH);
+    peint();
+    EXPECT_EQ(menus->GetLabel(ID_METEO), "Weather...");
+    commande(ID_FRANCAIS);
+    peint();
+    EXPECT_EQ(menus->GetLabel(ID_METEO), L"Météo...");
+}
+
+TEST_F(DialogueMeteo, LaCommandeGardeLesReglagesEtLeModele)
+{
+    const fs::path chemin = ECHANTILLONS / "pvgis_tmy_45.000_8.000_2005_2023.csv";
+    wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
+                      EXPECT_FALSE(d.choix_fichier->GetValue());
+                      choisit_fichier(d, chemin);
+                      d.champs_reels[0]->SetValue("0.25");
+                      valide(d);
+                      return d.GetReturnCode();
+                  }));
+    EXPECT_EQ(document_courant.meteo.fichier, chemin.u8string());
+    EXPECT_EQ(document_courant.meteo.albedo, 0.25);
+    ASSERT_TRUE(fenetre->meteo());
+    const std::shared_ptr<const Modele_meteo> choisi = fenetre->meteo();
+    EXPECT_EQ(choisi->options().albedo, 0.25);
+    peint();
+    EXPECT_TRUE(fenetre->zone_resultats->GetValue().StartsWith(L"Météo modifiée"));
+
+    // Opened again on what the document holds; a refused file, then Cancel:
+    // nothing changes.
+    const fs::path refuse = fichier_refuse(prefixe);
+    wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
+                      EXPECT_TRUE(d.choix_fichier->GetValue());
+                      EXPECT_EQ(utf8(d.champ_fichier), chemin.u8string());
+                      EXPECT_EQ(d.champs_reels[0]->GetValue(), "0.25");
+                      choisit_fichier(d, refuse);
+                      valide(d);
+                      EXPECT_NE(d.GetReturnCode(), wxID_OK);
+                      return int(wxID_CANCEL);
+                  }));
+    EXPECT_EQ(document_courant.meteo.fichier, chemin.u8string());
+    EXPECT_EQ(fenetre->meteo(), choisi);
+
+    // Back to the clear sky: no model, the options kept.
+    wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
+                      d.choix_ciel_clair->SetValue(true);
+                      valide(d);
+                      return d.GetReturnCode();
+                  }));
+    EXPECT_FALSE(document_courant.meteo.fichier);
+    EXPECT_EQ(document_courant.meteo.albedo, 0.25);
+    EXPECT_FALSE(fenetre->meteo());
+}
