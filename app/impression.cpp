@@ -3,7 +3,9 @@
 
 #include "app/main_frame.h"
 #include "charts/previsualisation.h"
+#include "presentation/rapport_meteo.h"
 #include "settings/document_pv.h"
+#include "settings/dictionnaire.h"
 
 #include <wx/cmndata.h>
 #include <wx/msgdlg.h>
@@ -15,7 +17,11 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
     const Document_PV& document = document_courant;
     const auto nature = natures.find(document.panneau.nature);
     const Noms_rapport noms{nom_fichier, nature == natures.end() ? std::wstring() : nature->second};
-    if (!ouvre_previsualisation(this, document, *donnees_impression, noms))
+    // Under a weather file, its hours and energies, in the window's language.
+    const bool ouvert = meteo() ? ouvre_previsualisation(this, document, *donnees_impression,
+                                                         prepare_rapport_meteo(document, noms, *meteo(), langue_courante))
+                                : ouvre_previsualisation(this, document, *donnees_impression, noms);
+    if (!ouvert)
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                      "Previewing", wxOK);
 }

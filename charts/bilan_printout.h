@@ -84,6 +84,8 @@ public:
 
     // The samples and the energy of document_bilan.
     const Tableau_rapport& tableau();
+    // The weather report printed, when it is one.
+    const std::optional<Rapport_meteo>& rapport_meteo() const { return meteo_; }
 
     // The caption's font: smaller than the table's, so that the whole
     // caption fits across a portrait A4 page in its compact form.
