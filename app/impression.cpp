@@ -1,6 +1,7 @@
 // The print command: the report of the current settings in the toolkit's
 // preview, its pages captioned with the document's name and kind of cells.
 
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "charts/previsualisation.h"
 #include "settings/document_pv.h"
@@ -15,7 +16,7 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
     const Document_PV& document = document_courant;
     const auto nature = natures.find(document.panneau.nature);
     const Noms_rapport noms{nom_fichier, nature == natures.end() ? std::wstring() : nature->second};
-    if (!ouvre_previsualisation(this, document, *donnees_impression, noms))
+    if (!ouvre_previsualisation(this, document, *donnees_impression, noms, langue_courante))
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                      "Previewing", wxOK);
 }

@@ -29,8 +29,9 @@ Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, doubl
             std::max(0.0, papier.hauteur - haute - marges.basse * par_mm_y)};
 }
 
-BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms)
-    : wxPrintout(titre), document_bilan(document), noms_bilan(noms)
+BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, std::int32_t langue,
+                             const Noms_rapport& noms)
+    : wxPrintout(titre), document_bilan(document), langue_bilan(langue), noms_bilan(noms)
 {
 }
 
@@ -147,7 +148,7 @@ bool BilanPrintout::OnPrintPage(int page)
         return false;
     prepare_page();
     ecrit_legende();
-    for (const Texte_place& t : textes_page(page, tableau(), lignes_utiles(), marges()))
+    for (const Texte_place& t : textes_page(page, tableau(), lignes_utiles(), langue_bilan, marges()))
         ecrit_cellule(t.texte, t.cellule.colonne, t.cellule.ligne);
     return true;
 }
@@ -176,7 +177,7 @@ void BilanPrintout::ecrit_legende()
         dc->GetTextExtent(texte, &l, &h);
         return double(l);
     };
-    ecrit_cellule(texte_legende(document_bilan, noms_bilan, largeur, mesure), cellule.colonne, cellule.ligne);
+    ecrit_cellule(texte_legende(document_bilan, noms_bilan, langue_bilan, largeur, mesure), cellule.colonne, cellule.ligne);
     dc->SetFont(police);
 }
 

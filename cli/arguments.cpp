@@ -153,13 +153,10 @@ std::optional<Texte_plage> decoupe_plage(const std::string& texte)
 std::optional<std::int32_t> lit_nature(const std::string& texte)
 {
     const std::string nom = minuscules(texte);
-    const std::int32_t langue = langue_courante;
     std::optional<std::int32_t> nature;
     for (std::int32_t i = 0; i < 3; ++i) {
         const std::wstring francais = NOMS_NATURES[i];
-        langue_courante = 1;
-        const std::wstring anglais = traduit(francais);
-        langue_courante = langue;
+        const std::wstring anglais = traduit(francais, 1);
         if (nom == std::to_string(i) || nom == minuscules(vers_utf8(francais)) || nom == minuscules(vers_utf8(anglais)))
             nature = i;
     }

@@ -48,19 +48,19 @@ Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Mo
     return bilan;
 }
 
-std::wstring lignes_energies(const Bilan_energie& bilan)
+std::wstring lignes_energies(const Bilan_energie& bilan, std::int32_t langue)
 {
     if (bilan.decoupage == Decoupage::aucun)
         return std::wstring();
     std::wstring texte =
-        L"\n" + traduit(bilan.decoupage == Decoupage::jours ? L"Production par jour" : L"Production par mois");
+        L"\n" + traduit(bilan.decoupage == Decoupage::jours ? L"Production par jour" : L"Production par mois", langue);
     for (const Energie_datee& e : bilan.parts) {
         texte += L"\n";
         if (e.jour > 0)
-            texte += traduit(L"j") + texte_champ(e.jour) + L"\t";
+            texte += traduit(L"j", langue) + texte_champ(e.jour) + L"\t";
         texte += L"m" + texte_champ(e.mois);
         if (e.annee > 0)
-            texte += L"\t" + traduit(L"a") + texte_champ(e.annee);
+            texte += L"\t" + traduit(L"a", langue) + texte_champ(e.annee);
         texte += formate_reel(L"\t%6.1f", e.energie / 1000.0) + L" kWh";
     }
     return texte;

@@ -110,7 +110,7 @@ struct Export : FenetreDeTest
     std::string production_attendue() const
     {
         const Releve r = table_production(document_courant.debut, document_courant.duree, document_courant.increment,
-                                          Modele_ciel_clair(), site_commun(document_courant.panneau),
+                                          Modele_ciel_clair(), site_commun(document_courant, document_courant.panneau),
                                           document_courant.panneau)
                              .releve;
         return texte_csv(r);
@@ -202,7 +202,7 @@ TEST_F(Export, RemplaceLeFichierChoisi)
     wxTEST_DIALOG(commande(ID_EXPORTER), Export_vers(chemin, vu));
     EXPECT_EQ(vu.titre, L"Export...");
     const Releve r = table_analemme(document_courant.debut, document_courant.duree, document_courant.increment,
-                                    site_commun(document_courant.panneau), document_courant.panneau)
+                                    site_commun(document_courant, document_courant.panneau), document_courant.panneau)
                          .releve;
     const std::string csv = contenu(chemin);
     EXPECT_EQ(csv, texte_csv(r));

@@ -134,12 +134,12 @@ TEST_F(BilanDeTest, PageEntiere)
     ASSERT_EQ(instants.size(), 5u);
     std::vector<std::wstring> puissances, incidences;
     for (const Date_PV& t : instants) {
-        const Production_ciel_clair m = puissance_instant(t, document_courant.panneau);
+        const Production_ciel_clair m = puissance_instant(document_courant, t, document_courant.panneau);
         puissances.push_back(texte_tronque(m.puissance));
         incidences.push_back(texte_tronque(m.incidence));
     }
     const double energie =
-        production_periode(document_courant.debut, document_courant.duree, document_courant.panneau);
+        production_periode(document_courant, document_courant.debut, document_courant.duree, document_courant.panneau);
 
     dessine_sur(794, 1123);
     // Edits after the printout was made change nothing in it.

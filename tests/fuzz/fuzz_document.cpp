@@ -98,13 +98,13 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
         std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(octets), std::streamsize(taille));
     }
-    document_courant = Document_PV();
+    Document_PV ouvert;
     Document_PV attendu = lit_image(octets, taille);
     const Extension_lue extension = taille >= TAILLE_DOCUMENT
-                                        ? lit_extension(octets + TAILLE_DOCUMENT, taille - TAILLE_DOCUMENT)
+                                        ? lit_extension(octets + TAILLE_DOCUMENT, taille - TAILLE_DOCUMENT, 0)
                                         : Extension_lue{};
     attendu.meteo = extension.reglages;
-    const Resultat_chargement r = charge_document(chemin, L"document.hdyn");
+    const Resultat_chargement r = charge_document(chemin, L"document.hdyn", ouvert, 0);
     // Only a whole record with a readable extension, or none, may be accepted.
     if (r.accepte != (taille >= TAILLE_DOCUMENT && attendu.est_valide() && extension.refus.empty()))
         std::abort();
@@ -112,14 +112,14 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
         return;
     // What an extension holds, written again, reads back the same.
     const std::vector<unsigned char> reecrite = image_extension(attendu.meteo);
-    const Extension_lue relue = lit_extension(reecrite.data(), reecrite.size());
+    const Extension_lue relue = lit_extension(reecrite.data(), reecrite.size(), 0);
     if (!relue.refus.empty() || relue.reglages != attendu.meteo)
         std::abort();
-    if (octets_document(document_courant) != octets_document(attendu) || !enregistre_document(chemin))
+    if (octets_document(ouvert) != octets_document(attendu) || !enregistre_document(chemin, ouvert))
         std::abort();
     std::ifstream relu(chemin, std::ios::binary);
     const std::vector<char> contenu{std::istreambuf_iterator<char>(relu), {}};
-    const std::vector<unsigned char> image = octets_document(document_courant);
+    const std::vector<unsigned char> image = octets_document(ouvert);
     if (contenu.size() != image.size() || !std::equal(contenu.begin(), contenu.end(), image.begin(),
                                                       [](char a, unsigned char b) { return (unsigned char)a == b; }))
         std::abort();

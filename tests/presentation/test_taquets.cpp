@@ -16,13 +16,7 @@ TEST(Taquets, LargeursDesColonnes)
     // 2: "heure" (5), the header's, wider than "h 24", "j 31" and "hour";
     // 3: "jour", "j 31", "m 12" (4); 4: "m 12" (4), the table's month, the
     //    header's "mois" and "month" and the summary's year ending their lines.
-    langue_courante = 1;
     EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 4, 4}));
-    // The language is given back.
-    EXPECT_EQ(langue_courante, 1);
-    langue_courante = 0;
-    EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 4, 4}));
-    EXPECT_EQ(langue_courante, 0);
 }
 
 TEST(Taquets, PositionsEnDixiemesDeMillimetre)
