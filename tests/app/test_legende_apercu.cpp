@@ -4,6 +4,7 @@
 #include "support/apercus.h"
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "charts/bilan_printout.h"
 #include "settings/document_pv.h"
