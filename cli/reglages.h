@@ -12,7 +12,7 @@
 struct Refus
 {
     int statut;           // the exit status
-    std::wstring message; // in the current language
+    std::wstring message; // in the run's language (langue_calc)
 };
 
 // Reads the document (a refusal: status 3 with its message) or prepares the
