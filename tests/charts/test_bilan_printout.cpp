@@ -184,7 +184,7 @@ TEST_F(BilanDeTest, PageEntiere)
     // 23:00 in March: no light.
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5].texte, L" 0");
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5 + 1].texte, L"-1");
-    // The class-wide values are the edited ones again.
+    // Printing left the edited settings as they are.
     EXPECT_EQ(reglages.decalage, 4);
     EXPECT_EQ(reglages.longitude, 60);
 }
