@@ -1,5 +1,6 @@
 #include "app/aide.h"
 
+#include "app/etat_fenetre.h"
 #include "settings/dictionnaire.h"
 
 #include <wx/html/helpfrm.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-wxString retraduit_wx(const wxString& texte) { return wxString(retraduit(texte.ToStdWstring())); }
+wxString retraduit_wx(const wxString& texte) { return wxString(retraduit(texte.ToStdWstring(), langue_courante)); }
 
 } // namespace
 

@@ -4,7 +4,9 @@
 
 #include "app/apparence.h"
 #include "app/identifiants.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
+#include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 #include "settings/modifications.h"
 #include "settings/reglages.h"
@@ -85,14 +87,16 @@ void MainFrame::signale(const std::wstring& message, wxTextCtrl* champ)
 
 void MainFrame::signale_saisie(wxTextCtrl* champ, const Resultat_saisie& resultat)
 {
+    // A refusal is told in the language of the moment it was made.
+    const std::wstring message = resultat.accepte ? resultat.message : traduit(resultat.message, langue_courante);
     if (resultat.accepte) {
         saisies_refusees_.erase(champ);
         champ->SetBackgroundColour(wxNullColour);
     } else {
-        saisies_refusees_[champ] = resultat.message;
+        saisies_refusees_[champ] = message;
         champ->SetBackgroundColour(couleur_refus());
     }
-    signale(resultat.message, champ);
+    signale(message, champ);
 }
 
 void MainFrame::ecoute_sorties_de_champs()

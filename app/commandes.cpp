@@ -2,6 +2,7 @@
 
 #include "app/aide.h"
 #include "app/apropos.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "app/traductions.h"
 #include "settings/dictionnaire.h"
@@ -44,12 +45,12 @@ void MainFrame::montre_aide(wxCommandEvent&)
     // The first opening reads both books from their archives.
     wxBusyCursor sablier;
     aide->DisplayContents();
-    aide->Display(wxString(traduit(L"heliodynfrahlp")));
+    aide->Display(wxString(traduit(L"heliodynfrahlp", langue_courante)));
 }
 
 void MainFrame::montre_avertissement(wxCommandEvent&)
 {
-    const wxString chemin = wxString(dossier_aide) + "/" + wxString(traduit(L"DisclaimimageFra.png"));
+    const wxString chemin = wxString(dossier_aide) + "/" + wxString(traduit(L"DisclaimimageFra.png", langue_courante));
     wxBitmap image;
     if (wxFileName::FileExists(chemin) && image.LoadFile(chemin, wxBITMAP_TYPE_PNG) && image.IsOk()) {
         new wxSplashScreen(image, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr, wxID_ANY,

@@ -1,6 +1,7 @@
 // The Rapport and Positions commands: the table appended in one piece, the
 // curve and the axes of the plotting window, or the analemma.
 
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "presentation/textes.h"
 #include "charts/graphique.h"
@@ -23,7 +24,7 @@ void ajoute_table(wxTextCtrl* zone, const std::wstring& table, std::size_t entet
 {
     const std::size_t deja = std::size_t(std::max(zone->GetNumberOfLines(), 0));
     wxWindowUpdateLocker gel(zone);
-    zone->AppendText(wxString(texte_affichable(table, deja, entete)));
+    zone->AppendText(wxString(texte_affichable(table, deja, entete, langue_courante)));
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void MainFrame::imprime(wxCommandEvent& evenement)
 
 void MainFrame::nomme_axe_du_temps()
 {
-    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas);
+    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas, langue_courante);
     graphique->axe_x.titre = x.titre;
     graphique->axe_x.unite = x.unite;
     graphique->axe_x.pas = x.pas;
@@ -81,7 +82,7 @@ void MainFrame::produit_rapport()
 
     const Document_PV& d = document_courant;
     const Table_production t =
-        table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau);
+        table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue_courante);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
     retient_table(t.releve);
     graphique->fixe_courbe(0, t.puissances);
@@ -114,7 +115,7 @@ void MainFrame::produit_positions()
     graphique->efface_points();
     graphique->garde_fond = true;
     const Document_PV& d = document_courant;
-    const Table_analemme t = table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau);
+    const Table_analemme t = table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau, langue_courante);
     ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_ANALEMME);
     retient_table(t.releve);
     // The same samples as the table, drawn on the chart's own background.

@@ -3,6 +3,7 @@
 
 #include "app/chemin_document.h"
 #include "app/chemin_systeme.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
@@ -21,7 +22,7 @@ namespace {
 
 wxString filtre_documents()
 {
-    return wxString(traduit(L"Fichiers")) + "(*.hdyn)|*.hdyn|" + wxString(traduit(L"Tous fichiers")) + "(*.*)|*.*";
+    return wxString(traduit(L"Fichiers", langue_courante)) + "(*.hdyn)|*.hdyn|" + wxString(traduit(L"Tous fichiers", langue_courante)) + "(*.*)|*.*";
 }
 
 // Whether the file at chemin would be opened, asked of the reader itself
@@ -29,7 +30,7 @@ wxString filtre_documents()
 bool est_un_document(const std::filesystem::path& chemin)
 {
     const Document_PV document = document_courant;
-    const bool lu = ::charge_document(chemin, std::wstring()).accepte;
+    const bool lu = ::charge_document(chemin, std::wstring(), document_courant, langue_courante).accepte;
     document_courant = document;
     return lu;
 }
@@ -72,7 +73,7 @@ void MainFrame::selectionne_nature()
 
 bool MainFrame::charge_document(const std::wstring& chemin)
 {
-    const Resultat_chargement r = ::charge_document(chemin_systeme(chemin), nom_fichier);
+    const Resultat_chargement r = ::charge_document(chemin_systeme(chemin), nom_fichier, document_courant, langue_courante);
     if (r.accepte)
         selectionne_nature();
     signale(r.message);
@@ -87,8 +88,8 @@ bool MainFrame::remplacement_accepte()
         return true;
     // A refused Open leaves its file current: a CSV, a picture, another's data.
     const wxString texte = wxString(nom_fichier) + "\n" +
-                           traduit(L"Ce fichier n'est pas un document lisible. Le remplacer par les réglages ?");
-    wxMessageDialog question(this, texte, wxString(traduit(L"Enregistrer")), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+                           traduit(L"Ce fichier n'est pas un document lisible. Le remplacer par les réglages ?", langue_courante);
+    wxMessageDialog question(this, texte, wxString(traduit(L"Enregistrer", langue_courante)), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return question.ShowModal() == wxID_YES;
 }
 
@@ -101,15 +102,15 @@ void MainFrame::commande_enregistrer(wxCommandEvent&)
 void MainFrame::enregistre_document()
 {
     // The program's message, then the system's reason in the same language.
-    if (const Ecriture_fichier e = ::enregistre_document(chemin_systeme(chemin_document())); !e)
-        ajoute_message(traduit(L"Impossible d'enregistrer le fichier") + traduit(L" : ")
+    if (const Ecriture_fichier e = ::enregistre_document(chemin_systeme(chemin_document()), document_courant); !e)
+        ajoute_message(traduit(L"Impossible d'enregistrer le fichier", langue_courante) + traduit(L" : ", langue_courante)
                        + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
     Refresh();
 }
 
 void MainFrame::ouvre_document(wxCommandEvent&)
 {
-    wxFileDialog dialogue(this, wxString(traduit(L"Ouvrir")), wxString(dossier_documents), wxString(),
+    wxFileDialog dialogue(this, wxString(traduit(L"Ouvrir", langue_courante)), wxString(dossier_documents), wxString(),
                           filtre_documents(), wxFD_OPEN);
     dialogue.Centre();
     if (dialogue.ShowModal() != wxID_OK)
@@ -123,8 +124,8 @@ void MainFrame::enregistre_document_sous(wxCommandEvent&)
 {
     if (saisie_refusee_dite())
         return;
-    wxFileDialog dialogue(this, wxString(traduit(L"Enregistrer sous...")), wxString(dossier_documents),
-                          wxString(traduit(L"Sans titre")) + ".hdyn", filtre_documents(),
+    wxFileDialog dialogue(this, wxString(traduit(L"Enregistrer sous...", langue_courante)), wxString(dossier_documents),
+                          wxString(traduit(L"Sans titre", langue_courante)) + ".hdyn", filtre_documents(),
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialogue.Centre();
     if (dialogue.ShowModal() == wxID_OK) {
@@ -158,5 +159,5 @@ void MainFrame::charge_document_par_defaut()
     enregistre_document();
     charge_document(chemin_document());
     if (garde)
-        signale(refus + L"\n" + traduit(L"Document refusé gardé sous ") + garde->filename().wstring());
+        signale(refus + L"\n" + traduit(L"Document refusé gardé sous ", langue_courante) + garde->filename().wstring());
 }

@@ -3,6 +3,7 @@
 
 #include "app/identifiants.h"
 #include "app/chemin_systeme.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "presentation/csv.h"
 #include "presentation/utf8.h"
@@ -60,19 +61,19 @@ void MainFrame::exporte_table(wxCommandEvent&)
     if (table == nullptr)
         return;
     const wxString filtre =
-        wxString(traduit(L"Fichiers")) + "(*.csv)|*.csv|" + wxString(traduit(L"Tous fichiers")) + "(*.*)|*.*";
-    wxFileDialog dialogue(this, wxString(traduit(L"Exporter...")), wxString(dossier_documents), "simpv.csv", filtre,
+        wxString(traduit(L"Fichiers", langue_courante)) + "(*.csv)|*.csv|" + wxString(traduit(L"Tous fichiers", langue_courante)) + "(*.*)|*.*";
+    wxFileDialog dialogue(this, wxString(traduit(L"Exporter...", langue_courante)), wxString(dossier_documents), "simpv.csv", filtre,
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialogue.Centre();
     if (dialogue.ShowModal() != wxID_OK)
         return;
     // 99 years hourly make some 50 MB.
     wxBusyCursor sablier;
-    const std::string texte = texte_csv(*table);
+    const std::string texte = texte_csv(*table, langue_courante);
     // The whole path the user chose.
     // The program's message and the file, then the system's reason in the same language.
     if (const Ecriture_fichier e = enregistre_fichier(chemin_systeme(dialogue.GetPath()), texte); !e)
-        ajoute_message(traduit(L"Impossible d'exporter le fichier") + L" " + dialogue.GetPath().ToStdWstring()
-                       + traduit(L" : ") + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
+        ajoute_message(traduit(L"Impossible d'exporter le fichier", langue_courante) + L" " + dialogue.GetPath().ToStdWstring()
+                       + traduit(L" : ", langue_courante) + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
     Refresh();
 }

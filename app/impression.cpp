@@ -1,6 +1,7 @@
 // The print command: the report of the current settings in the toolkit's
 // preview, its pages captioned with the document's name and kind of cells.
 
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "charts/previsualisation.h"
 #include "presentation/rapport_meteo.h"
@@ -20,7 +21,7 @@ void MainFrame::previsualise_rapport(wxCommandEvent&)
     // Under a weather file, its hours and energies, in the window's language.
     const bool ouvert = meteo() ? ouvre_previsualisation(this, document, *donnees_impression,
                                                          prepare_rapport_meteo(document, noms, *meteo(), langue_courante))
-                                : ouvre_previsualisation(this, document, *donnees_impression, noms);
+                                : ouvre_previsualisation(this, document, *donnees_impression, noms, langue_courante);
     if (!ouvert)
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                      "Previewing", wxOK);

@@ -1,5 +1,6 @@
 #include "app/langue_systeme.h"
 
+#include "app/etat_fenetre.h"
 #include "settings/dictionnaire.h"
 
 #include <wx/intl.h>

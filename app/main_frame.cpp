@@ -7,6 +7,7 @@
 #include "app/apropos.h"
 #include "app/disposition.h"
 #include "app/dossier_utilisateur.h"
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "app/images.h"
 #include "app/langue_systeme.h"
@@ -51,7 +52,7 @@ MainFrame::MainFrame()
     dossier_donnees = wxStandardPaths::Get().GetDataDir().ToStdWstring();
     dossier_aide = dossier_donnees;
     dossier_documents = dossier_utilisateur();
-    nom_fichier = traduit(L"defaut.hdyn");
+    nom_fichier = traduit(L"defaut.hdyn", langue_courante);
 
     cree_aide();
     cree_menus();

@@ -4,6 +4,7 @@
 #include "app/apropos.h"
 #include "app/disposition.h"
 #include "app/identifiants.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "app/retraduction.h"
 #include "presentation/textes.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-wxString tr(const wchar_t* texte) { return wxString(traduit(texte)); }
+wxString tr(const wchar_t* texte) { return wxString(traduit(texte, langue_courante)); }
 
 } // namespace
 
@@ -45,8 +46,9 @@ void MainFrame::met_a_jour()
             traduit_menus_et_outils();
             // The title names the curve on screen, whatever the settings since.
             nomme_axe_du_temps();
-            graphique->axe_y.titre = traduit(L"Puissance");
+            graphique->axe_y.titre = traduit(L"Puissance", langue_courante);
             graphique->axe_y.unite = L"W"; // the same symbol in both languages
+            graphique->langue = langue_courante;
             graphique->Refresh();
             selectionne_nature();
             if (!calcul_en_cours)
@@ -74,7 +76,7 @@ void MainFrame::traduit_menus_et_outils()
 {
     wxMenuBar* menus = GetMenuBar();
     for (std::size_t i = 0; i < menus->GetMenuCount(); ++i)
-        menus->SetMenuLabel(i, wxString(retraduit(menus->GetMenuLabel(i).ToStdWstring())));
+        menus->SetMenuLabel(i, wxString(retraduit(menus->GetMenuLabel(i).ToStdWstring(), langue_courante)));
     const std::pair<wxWindowID, const wchar_t*> articles[] = {
         {ID_ENREGISTRER_SOUS, L"Enregistrer sous..."}, {ID_OUVRIR, L"Ouvrir"},
         {ID_ENREGISTRER, L"Enregistrer"},              {ID_QUITTER, L"Quitter"},
@@ -163,7 +165,8 @@ void MainFrame::ecrit_resume(const std::wstring& message)
     const Mesure_ligne ligne{place - 2.0 * zone_resultats->GetCharWidth(),
                              [this](const std::wstring& t) { return double(zone_resultats->GetTextExtent(t).x); }};
     zone_resultats->ChangeValue(
-        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(), ligne)));
+        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(),
+                                  langue_courante, ligne)));
 }
 
 void MainFrame::ajoute_message(const std::wstring& message)

@@ -1,5 +1,6 @@
 #include "app/retraduction.h"
 
+#include "app/etat_fenetre.h"
 #include "settings/dictionnaire.h"
 
 #include <wx/toplevel.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-wxString retraduit_wx(const wxString& texte) { return wxString(retraduit(texte.ToStdWstring())); }
+wxString retraduit_wx(const wxString& texte) { return wxString(retraduit(texte.ToStdWstring(), langue_courante)); }
 
 } // namespace
 

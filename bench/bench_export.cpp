@@ -19,7 +19,7 @@ namespace {
 Releve releve_12_mois()
 {
     return table_production(Date_PV(0, 0, 1, 1, 20), Date_duree_PV(0, 0, 0, 12, 0), Date_duree_PV(0, 1, 0, 0, 0),
-                            Modele_ciel_clair(), Site_PV(), Panneau_PV())
+                            Modele_ciel_clair(), Site_PV(), Panneau_PV(), 0)
         .releve;
 }
 
@@ -30,7 +30,7 @@ static void BM_exporte_csv_12_mois(benchmark::State& state)
     const Releve r = releve_12_mois();
     std::size_t octets = 0;
     for (auto _ : state) {
-        const std::string texte = texte_csv(r);
+        const std::string texte = texte_csv(r, 0);
         octets = texte.size();
         benchmark::DoNotOptimize(texte.data());
     }
@@ -46,7 +46,7 @@ static void BM_exporte_fichier_12_mois(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("simpv-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(dossier);
     for (auto _ : state) {
-        if (!enregistre_fichier(dossier / "simpv.csv", texte_csv(r)))
+        if (!enregistre_fichier(dossier / "simpv.csv", texte_csv(r, 0)))
             state.SkipWithError("the export failed");
     }
     state.counters["lignes"] = double(r.taille() + r.energies.size());

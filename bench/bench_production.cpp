@@ -125,7 +125,7 @@ static void BM_table_production_99_ans(benchmark::State& state)
     const Date_duree_PV increment(0, 1, 0, 0, 0);
     const Panneau_PV panneau;
     for (auto _ : state)
-        benchmark::DoNotOptimize(table_production(debut, duree, increment, Modele_ciel_clair(), Site_PV(), panneau));
+        benchmark::DoNotOptimize(table_production(debut, duree, increment, Modele_ciel_clair(), Site_PV(), panneau, 0));
 }
 BENCHMARK(BM_table_production_99_ans)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -2,6 +2,7 @@
 // A main window for the benchmarks, in a data directory of its own, set to
 // 00:00 on 1 January of year 20, twelve months, every hour.
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "app/main_frame.h"
 #include "settings/document_pv.h"

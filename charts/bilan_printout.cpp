@@ -30,13 +30,14 @@ Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, doubl
             std::max(0.0, papier.hauteur - haute - marges.basse * par_mm_y)};
 }
 
-BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms)
-    : wxPrintout(titre), document_bilan(document), noms_bilan(noms)
+BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, std::int32_t langue,
+                             const Noms_rapport& noms)
+    : wxPrintout(titre), document_bilan(document), langue_bilan(langue), noms_bilan(noms)
 {
 }
 
 BilanPrintout::BilanPrintout(const wxString& titre, const Document_PV& document, Rapport_meteo meteo)
-    : wxPrintout(titre), document_bilan(document), meteo_(std::move(meteo))
+    : wxPrintout(titre), document_bilan(document), langue_bilan(meteo.langue), meteo_(std::move(meteo))
 {
 }
 
@@ -159,7 +160,7 @@ bool BilanPrintout::OnPrintPage(int page)
     ecrit_legende();
     const std::vector<Texte_place> textes = meteo_ ? textes_page_meteo(page, meteo_->tableau, lignes_utiles(),
                                                                        meteo_->langue, marges())
-                                                   : textes_page(page, tableau(), lignes_utiles(), marges());
+                                                   : textes_page(page, tableau(), lignes_utiles(), langue_bilan, marges());
     for (const Texte_place& t : textes)
         ecrit_cellule(t.texte, t.cellule.colonne, t.cellule.ligne);
     return true;
@@ -190,7 +191,7 @@ void BilanPrintout::ecrit_legende()
         return double(l);
     };
     ecrit_cellule(meteo_ ? ajuste_legende(meteo_->formes_legende, largeur, mesure)
-                         : texte_legende(document_bilan, noms_bilan, largeur, mesure),
+                         : texte_legende(document_bilan, noms_bilan, langue_bilan, largeur, mesure),
                   cellule.colonne, cellule.ligne);
     dc->SetFont(police);
 }

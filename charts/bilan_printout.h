@@ -44,15 +44,18 @@ Zone_page zone_dans_les_marges(const Zone_page& papier, double largeur_mm, doubl
 class BilanPrintout : public wxPrintout
 {
 public:
-    // The report of document, site values included: it does not follow
-    // later changes of the settings. noms: what the caption calls the
-    // document and its kind of cells.
-    BilanPrintout(const wxString& titre, const Document_PV& document, const Noms_rapport& noms = {});
+    // The report of document, site values included, in langue (0 French,
+    // 1 English): it does not follow later changes of the settings. noms:
+    // what the caption calls the document and its kind of cells.
+    BilanPrintout(const wxString& titre, const Document_PV& document, std::int32_t langue,
+                  const Noms_rapport& noms = {});
     // The report under a weather file: its hours, energies and caption as
-    // computed for document; the pages are those of rapport_meteo.h.
+    // computed for document, in its language; the pages are those of
+    // rapport_meteo.h.
     BilanPrintout(const wxString& titre, const Document_PV& document, Rapport_meteo meteo);
 
     Document_PV document_bilan;
+    std::int32_t langue_bilan;
     Noms_rapport noms_bilan;
     std::int32_t marge_gauche = 2;
     std::int32_t marge_basse = 5;

@@ -58,7 +58,7 @@ bool Tgraphique::ajoute_serie(const std::wstring& nom_serie, const wxColour& cou
 {
     if (series_.size() >= static_cast<std::size_t>(nb_series_max))
         return false;
-    series_.push_back({nom_serie.empty() ? traduit(L"sans titre") : nom_serie, couleur, {}});
+    series_.push_back({nom_serie.empty() ? traduit(L"sans titre", langue) : nom_serie, couleur, {}});
     return true;
 }
 
@@ -113,7 +113,7 @@ void Tgraphique::dessine(wxDC& dc, float echelle)
     nb_graduations(axe_y);
     barres_.reset();
     if (!figure_ && !energies_barres_.empty())
-        barres_ = met_en_page_barres(energies_barres_, ecran, mesure);
+        barres_ = met_en_page_barres(energies_barres_, ecran, mesure, langue);
     // The curve is laid out and drawn in its part as in a chart of that size.
     ecran_courbe_ = barres_ ? barres_->courbe : ecran;
     mise_en_page_ = figure_ ? met_en_page_figure(*figure_, ecran_courbe_, cadre, mesure)

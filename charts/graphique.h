@@ -46,6 +46,7 @@ public:
 
     // Written directly by the windows that fill the chart.
     bool garde_fond = false; // when set, painting keeps what lies under the chart
+    std::int32_t langue = 0; // of the texts it writes itself: 0 French, 1 English
     Taxe axe_x;
     Taxe axe_y;
 

@@ -32,11 +32,12 @@ bool ouvre_apercu(wxWindow* parent, const wxPrintData& impression, BilanPrintout
 } // namespace
 
 bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
-                            const Noms_rapport& noms)
+                            const Noms_rapport& noms, std::int32_t langue)
 {
     wxBusyCursor sablier;
-    return ouvre_apercu(parent, impression, new BilanPrintout(traduit(L"Prévisualisation"), document, noms),
-                        new BilanPrintout(traduit(L"Impression"), document, noms), traduit(L"Rapport"));
+    return ouvre_apercu(parent, impression, new BilanPrintout(traduit(L"Prévisualisation", langue), document, langue, noms),
+                        new BilanPrintout(traduit(L"Impression", langue), document, langue, noms),
+                        traduit(L"Rapport", langue));
 }
 
 bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,

@@ -12,9 +12,10 @@ class wxWindow;
 // cursor until its first page is drawn (the pages are counted from every
 // sample of the period: seconds for 99 years hourly). False when the toolkit
 // cannot make a preview; nothing is shown then. noms: what the pages'
-// caption calls the document and its kind of cells.
+// caption calls the document and its kind of cells; every text in langue
+// (0 French, 1 English).
 bool ouvre_previsualisation(wxWindow* parent, const Document_PV& document, const wxPrintData& impression,
-                            const Noms_rapport& noms);
+                            const Noms_rapport& noms, std::int32_t langue);
 
 // The same for the report under a weather file, its hours, energies and
 // caption computed already; the frame's titles in the report's language.

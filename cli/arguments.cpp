@@ -29,7 +29,7 @@ std::vector<std::string> parties(const std::string& texte, char separateur)
 }
 
 // A check of an option's form; CLI11 puts the option's name before the
-// refusal, told in the current language.
+// refusal, told in the run's language (langue_calc).
 CLI::Validator forme(const char* francais, const char* anglais, bool (*valide)(const std::string&))
 {
     return CLI::Validator(
@@ -57,7 +57,7 @@ const char* const FORME_PLAGE_EN = "A-B (degrees, A <= B) or A";
 // "0-359", as the help writes the grid's default.
 std::string plage(const Plage_degres& p) { return std::to_string(p.premier) + '-' + std::to_string(p.dernier); }
 
-// The one line a command line refused is told in, in the current language.
+// The one line a command line refused is told in, in the run's language (langue_calc).
 std::string message_usage(const CLI::ParseError& e)
 {
     const std::string texte = e.what();
@@ -153,13 +153,10 @@ std::optional<Texte_plage> decoupe_plage(const std::string& texte)
 std::optional<std::int32_t> lit_nature(const std::string& texte)
 {
     const std::string nom = minuscules(texte);
-    const std::int32_t langue = langue_courante;
     std::optional<std::int32_t> nature;
     for (std::int32_t i = 0; i < 3; ++i) {
         const std::wstring francais = NOMS_NATURES[i];
-        langue_courante = 1;
-        const std::wstring anglais = traduit(francais);
-        langue_courante = langue;
+        const std::wstring anglais = traduit(francais, 1);
         if (nom == std::to_string(i) || nom == minuscules(vers_utf8(francais)) || nom == minuscules(vers_utf8(anglais)))
             nature = i;
     }

@@ -1,5 +1,6 @@
 #include "cli/modele_calc.h"
 
+#include "cli/etat_calc.h"
 #include "cli/statuts.h"
 #include "cli/textes_calc.h"
 #include "meteo/lecture_meteo.h"
@@ -20,7 +21,7 @@ namespace {
 // "--albedo: Albédo non valide".
 Refus refus_option(const char* option, const wchar_t* message)
 {
-    return Refus{STATUT_USAGE, depuis_utf8(option) + L": " + traduit(message)};
+    return Refus{STATUT_USAGE, depuis_utf8(option) + L": " + traduit(message, langue_calc)};
 }
 
 std::optional<Refus> applique_options(const Arguments& a, Reglages_meteo& r)
@@ -102,7 +103,7 @@ Modele_calc lit_modele(const Arguments& a)
     Modele_calc m;
     if (a.commande == Commande::analemme)
         return m;
-    Document_PV& d = document_courant;
+    Document_PV& d = document_calc;
     if (auto refus = applique_options(a, d.meteo)) {
         m.refus = refus;
         return m;
@@ -114,12 +115,12 @@ Modele_calc lit_modele(const Arguments& a)
         m.meteo = std::make_unique<Modele_meteo>(lit_fichier_meteo(c.chemin, depuis_utf8(c.nom)),
                                                  options_meteo(d.meteo));
     } catch (const Refus_meteo& refus) {
-        m.refus = Refus{STATUT_DOCUMENT, message_refus(refus, langue_courante)};
+        m.refus = Refus{STATUT_DOCUMENT, message_refus(refus, langue_calc)};
         return m;
     }
     if (m.meteo->fichier().decalage_suppose)
         m.avertissements.push_back("simpv-calc: " +
-                                   vers_utf8(message_decalage_suppose(depuis_utf8(c.nom), langue_courante)));
+                                   vers_utf8(message_decalage_suppose(depuis_utf8(c.nom), langue_calc)));
     if (auto avertissement = avertissement_site(d, m.meteo->site()))
         m.avertissements.push_back(*avertissement);
     return m;

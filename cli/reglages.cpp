@@ -1,5 +1,6 @@
 #include "cli/reglages.h"
 
+#include "cli/etat_calc.h"
 #include "cli/statuts.h"
 #include "cli/textes_calc.h"
 #include "presentation/utf8.h"
@@ -29,7 +30,7 @@ std::optional<Refus> refus_si(const char* option, const Resultat_saisie& resulta
 {
     if (resultat.accepte)
         return std::nullopt;
-    return refus_de(STATUT_USAGE, option, resultat.message);
+    return refus_de(STATUT_USAGE, option, traduit(resultat.message, langue_calc));
 }
 
 // The declared settings of one group given on the command line, in the
@@ -68,7 +69,7 @@ std::optional<Refus> change_debut(Date_PV& debut, const Site_PV& site, const Tex
         legal.minute = t.minute ? lit_entier_borne(nombre, depuis_utf8(*t.minute), L"Minute non valide", 0, 59) : 0;
         verifie_heure_legale(legal, site);
     } catch (const Erreur_PV& e) {
-        return refus_de(STATUT_USAGE, "--debut", e.message);
+        return refus_de(STATUT_USAGE, "--debut", traduit(e.message, langue_calc));
     }
     // The model counts whole minutes.
     if (t.seconde && *t.seconde != "00")
@@ -107,10 +108,10 @@ std::optional<Refus> lit_plage(const char* option, const std::optional<std::stri
         plage.premier = lit_entier_borne(nombre, depuis_utf8(t->premier), message, limites.premier, limites.dernier);
         plage.dernier = lit_entier_borne(nombre, depuis_utf8(t->dernier), message, limites.premier, limites.dernier);
     } catch (const Erreur_PV& e) {
-        return refus_de(STATUT_USAGE, option, e.message);
+        return refus_de(STATUT_USAGE, option, traduit(e.message, langue_calc));
     }
     if (plage.premier > plage.dernier)
-        return refus_de(STATUT_USAGE, option, depuis_utf8(*texte) + L": " + traduit(message));
+        return refus_de(STATUT_USAGE, option, depuis_utf8(*texte) + L": " + traduit(message, langue_calc));
     return std::nullopt;
 }
 
@@ -121,7 +122,7 @@ std::optional<std::wstring> empechement_du_document(const std::string& chemin)
 {
     struct stat etat{};
     if (::stat(chemin.c_str(), &etat) != 0)
-        return errno == ENOENT ? traduit(L"Fichier absent") : depuis_utf8(raison_systeme(errno, langue_courante));
+        return errno == ENOENT ? traduit(L"Fichier absent", langue_calc) : depuis_utf8(raison_systeme(errno, langue_calc));
     if (S_ISDIR(etat.st_mode))
         return depuis_utf8(en_langue("c'est un dossier, pas un document", "a folder, not a document"));
     if (S_ISFIFO(etat.st_mode))
@@ -131,7 +132,7 @@ std::optional<std::wstring> empechement_du_document(const std::string& chemin)
                                      "not a regular file, not a document"));
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return depuis_utf8(en_langue("illisible : ", "cannot be read: ") + raison_systeme(errno, langue_courante));
+        return depuis_utf8(en_langue("illisible : ", "cannot be read: ") + raison_systeme(errno, langue_calc));
     ::close(fd);
     return std::nullopt;
 }
@@ -141,7 +142,7 @@ std::optional<Refus> lit_document(const std::string& chemin)
     const std::string option = "--document " + chemin;
     if (const auto empechement = empechement_du_document(chemin))
         return refus_de(STATUT_DOCUMENT, option.c_str(), *empechement);
-    const Resultat_chargement r = charge_document(chemin, depuis_utf8(chemin));
+    const Resultat_chargement r = charge_document(chemin, depuis_utf8(chemin), document_calc, langue_calc);
     if (!r.accepte)
         return refus_de(STATUT_DOCUMENT, option.c_str(), r.message);
     return std::nullopt;
@@ -156,11 +157,11 @@ std::optional<Refus> prepare_reglages(const Arguments& a)
             return refus;
     } else {
         // The settings a first run starts from when there is no document.
-        document_courant = Document_PV();
-        prepare_premier_lancement(document_courant);
+        document_calc = Document_PV();
+        prepare_premier_lancement(document_calc);
     }
 
-    Document_PV& d = document_courant;
+    Document_PV& d = document_calc;
     if (auto refus = applique_reglages(Groupe_reglage::site, d, a))
         return refus;
     // The window's box tells a change only.

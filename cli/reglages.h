@@ -1,6 +1,6 @@
 #pragma once
-// The settings a run works from: document_courant and the class-wide site
-// values, taken from a document or from a first start, then changed by the
+// The settings a run works from: document_calc (cli/etat_calc.h), taken
+// from a document or from a first start, then changed by the
 // options through the window's own field handlers (settings/modifications).
 
 #include "cli/arguments.h"
@@ -12,7 +12,7 @@
 struct Refus
 {
     int statut;           // the exit status
-    std::wstring message; // in the current language
+    std::wstring message; // in the run's language (langue_calc)
 };
 
 // Reads the document (a refusal: status 3 with its message) or prepares the

@@ -1,5 +1,6 @@
 #include "cli/resultats.h"
 
+#include "cli/etat_calc.h"
 #include "cli/modele_calc.h"
 #include "core/ciel_clair.h"
 #include "core/periode.h"
@@ -34,7 +35,7 @@ json date_json(const Date_PV& d)
 json meteo_json(const Modele_meteo& modele)
 {
     const Options_meteo& o = modele.options();
-    const Reglages_meteo& r = document_courant.meteo;
+    const Reglages_meteo& r = document_calc.meteo;
     json m = {{"meteo", *r.fichier},
               {"transposition", DECLARATION_TRANSPOSITION.noms[std::size_t(r.transposition.value_or(Transposition_meteo::perez))]},
               {"albedo", o.albedo},
@@ -52,7 +53,7 @@ json meteo_json(const Modele_meteo& modele)
 // file's clock).
 json reglages_json(const Modele_meteo* meteo)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     json r = {{"latitude", d.panneau.latitude},
             {"longitude", d.longitude},
             {"decalage", d.decalage},
@@ -84,7 +85,7 @@ struct Cadre
 };
 Cadre cadre(const Modele_meteo* meteo)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     if (!meteo)
         return {ciel_clair, d.site(), d.debut, nullptr};
     return {*meteo, meteo->site(), debut_sur_horloge_du_fichier(d, *meteo), meteo};
@@ -142,7 +143,7 @@ bool meme_heure(const Date_releve& a, const Date_releve& b)
 template <typename Visite>
 void parcourt_table(Nature_releve nature, const Cadre& c, Visite visite)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     const Site_PV site = c.site;
     const auto date = [&](const Date_PV& instant) {
         const Date_PV l = instant.vers_heure_legale(site);
@@ -206,7 +207,7 @@ void table(const Arguments& a, const Cadre& c, const Ecriture& ecrit)
     Lot lot(ecrit);
     const std::vector<Grandeur> grandeurs = grandeurs_table(nature, c);
     if (!a.json) {
-        lot.texte() = entete_csv(nature, grandeurs);
+        lot.texte() = entete_csv(nature, grandeurs, langue_calc);
         parcourt_table(nature, c, [&](const Date_releve& date, const double* valeurs, std::size_t n) {
             ajoute_mesure_csv(lot.texte(), date, valeurs, n);
             lot.ecrit_si_plein();
@@ -257,7 +258,7 @@ std::string entete(std::vector<const wchar_t*> noms, bool bilan)
         noms.push_back(L"énergie (kWh)");
     std::string ligne;
     for (const wchar_t* nom : noms)
-        ligne += (ligne.empty() ? "" : ",") + champ_csv(traduit(nom));
+        ligne += (ligne.empty() ? "" : ",") + champ_csv(traduit(nom, langue_calc));
     return ligne + FIN_DE_LIGNE;
 }
 
@@ -275,7 +276,7 @@ struct Energies_periode
 };
 Energies_periode energies_periode(const Cadre& c, Par par)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     Energies_periode e;
     if (c.meteo) {
         const Parts_bilan parts = par == Par::jour ? Parts_bilan::jours : par == Par::mois ? Parts_bilan::mois : Parts_bilan::aucune;
@@ -343,7 +344,7 @@ std::string energie(const Arguments& a, const Cadre& c)
 // panel turned so; its AC energy is the search's own value, not the bilan's.
 Bilan_meteo bilan_orientation(const Cadre& c, const Orientation& o)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     Panneau_PV panneau = d.panneau;
     panneau.azimut = o.azimut;
     panneau.pendage = o.pendage;
@@ -352,7 +353,7 @@ Bilan_meteo bilan_orientation(const Cadre& c, const Orientation& o)
 
 std::string optimum(const Arguments& a, const Cadre& c, const Grille_orientations& grille, const Avancement& avancement)
 {
-    const Document_PV& d = document_courant;
+    const Document_PV& d = document_calc;
     const Orientation meilleure = orientation_optimale(c.debut, d.duree, c.modele, c.site, d.panneau, grille, avancement);
     const Orientation propre{d.panneau.azimut, d.panneau.pendage,
                              production_periode(c.debut, d.duree, c.modele, c.site, d.panneau)};
@@ -408,5 +409,5 @@ void ecrit_resultat(const Arguments& a, const Modele_meteo* meteo, const Grille_
 
 bool table_sans_lignes(const Arguments& a)
 {
-    return (a.commande == Commande::table || a.commande == Commande::analemme) && document_courant.increment.est_nulle();
+    return (a.commande == Commande::table || a.commande == Commande::analemme) && document_calc.increment.est_nulle();
 }

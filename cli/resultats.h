@@ -3,7 +3,7 @@
 // line ends, "." as decimal point, every value in the shortest text that
 // reads back to the same double) or as JSON, from the settings
 // prepare_reglages left. Energies are in kWh; in every CSV of energy,
-// the energy is the last column. Headers are in the current language, JSON
+// the energy is the last column. Headers are in the run's language, JSON
 // keys in none: settings under the names of their options, measures in
 // English with their unit.
 

@@ -1,5 +1,6 @@
 #include "cli/simpv_calc.h"
 
+#include "cli/etat_calc.h"
 #include "cli/arguments.h"
 #include "cli/modele_calc.h"
 #include "cli/progression.h"
@@ -28,7 +29,7 @@ int signale(const Flux_calc& flux, int statut, const std::wstring& message)
 int echec_ecriture(const Flux_calc& flux, const std::string& quoi, int erreur)
 {
     flux.erreurs << quoi << ": "
-                 << (erreur != 0 ? raison_systeme(erreur, langue_courante) : en_langue("écriture impossible", "write failed"))
+                 << (erreur != 0 ? raison_systeme(erreur, langue_calc) : en_langue("écriture impossible", "write failed"))
                  << '\n';
     return STATUT_ECRITURE;
 }
@@ -57,7 +58,7 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     // --lang, or the environment as the window reads it; before parsing, so
     // that a refused command line is told in it.
     const std::optional<int> langue = langue_demandee(argc, argv);
-    langue_courante = langue ? *langue : langue_de_l_environnement();
+    langue_calc = langue ? *langue : langue_de_l_environnement();
 
     const Analyse_arguments analyse = analyse_arguments(argc, argv, flux.sortie, flux.erreurs);
     if (analyse.statut)
@@ -96,7 +97,7 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     }
 
     if (a.enregistre)
-        if (const Ecriture_fichier e = enregistre_document(*a.enregistre); !e)
+        if (const Ecriture_fichier e = enregistre_document(*a.enregistre, document_calc); !e)
             return echec_ecriture(flux, "--save " + *a.enregistre, e.erreur);
     if (!sur_sortie_standard(a))
         if (const Ecriture_fichier e = enregistre_fichier(*a.sortie, texte); !e)

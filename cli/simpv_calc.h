@@ -14,5 +14,5 @@ struct Flux_calc
     bool erreurs_sur_terminal = false; // whether a progress bar may be drawn on erreurs
 };
 
-// Sets document_courant, the class-wide site values and the language.
+// Sets document_calc and langue_calc (cli/etat_calc.h).
 int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux);

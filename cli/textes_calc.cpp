@@ -1,12 +1,13 @@
 #include "cli/textes_calc.h"
 
+#include "cli/etat_calc.h"
 #include "settings/dictionnaire.h"
 
 #include <string_view>
 
 std::string en_langue(const char* francais, const char* anglais)
 {
-    return langue_courante == 0 ? francais : anglais;
+    return langue_calc == 0 ? francais : anglais;
 }
 
 std::optional<int> langue_demandee(int argc, const char* const* argv)

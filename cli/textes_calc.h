@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// francais or anglais, by langue_courante.
+// francais or anglais, by langue_calc (cli/etat_calc.h).
 std::string en_langue(const char* francais, const char* anglais);
 
 // The language --lang asks for (0 French, 1 English), read before the

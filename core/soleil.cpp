@@ -12,7 +12,12 @@ constexpr double REGULARISATION = 1e-06;
 constexpr double ECHELLE_ANALEMME = 100;
 constexpr double SEUIL_ATMOSPHERE = 20; // degrees of zenith angle
 
-const Tvecteur zenith_local{0, 0, 1};
+// Built once, on first use: no object at namespace scope is written at start-up.
+const Tvecteur& zenith_local()
+{
+    static const Tvecteur z{0, 0, 1};
+    return z;
+}
 
 Tmatrice matrice_latitude(double phi)
 {
@@ -80,7 +85,7 @@ Panneau_prepare::Panneau_prepare(const Site_PV& site, const Panneau_PV& panneau)
     const double beta = deg_vers_rad(panneau.pendage);
     normale_ = Tvecteur{std::cos(alpha) * std::sin(beta), std::sin(beta) * std::sin(alpha), std::cos(beta)};
     if (panneau.pendage != 0) {
-        est_ = vectoriel(normale_, zenith_local);
+        est_ = vectoriel(normale_, zenith_local());
         est_ = divise(est_, norme(est_) + REGULARISATION);
         pente_ = vectoriel(est_, normale_);
         pente_ = divise(pente_, norme(pente_) + REGULARISATION);
@@ -114,7 +119,7 @@ private:
         : instant(soleil(H * 3600)), theta((angle_sideral(H) - longitude) / 180 * PI),
           cos_theta(std::cos(theta)), sin_theta(std::sin(theta)), R(latitude, cos_theta, sin_theta)
     {
-        const double m = scalaire(instant.S, R(zenith_local));
+        const double m = scalaire(instant.S, R(zenith_local()));
         const double zenith = 180 - acos_borne(m) / PI * 180;
         const double A = orbite_terre.demi_grand_axe();
         const double k = std::pow(std::hypot(instant.terre.x / A, instant.terre.y / A), -2);

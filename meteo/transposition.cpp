@@ -11,8 +11,13 @@ constexpr double DEGRE = PI / 180;
 
 double cos_deg(double a) { return std::cos(a * DEGRE); }
 
-// Perez's Rb denominator: the Sun counts as at least 5° high.
-const double COS_85 = cos_deg(85);
+// Perez's Rb denominator: the Sun counts as at least 5° high. Computed once,
+// on first use: no object at namespace scope is written at start-up.
+double cos_85()
+{
+    static const double c = cos_deg(85);
+    return c;
+}
 
 // Hay–Davies' Rb denominator: at least cos of about 89°.
 constexpr double COS_ZENITH_MIN_HAY_DAVIES = 0.01745;
@@ -86,7 +91,7 @@ Ciel_diffus diffus_perez(double dni, double dhi, double zenith_deg, double e0)
         return ciel;
     const Ciel_perez p = ciel_perez(dni, dhi, zenith_deg, e0);
     ciel.isotrope = dhi * (1 - p.f1);
-    ciel.circumsolaire = dhi * p.f1 / std::max(cos_deg(zenith_deg), COS_85);
+    ciel.circumsolaire = dhi * p.f1 / std::max(cos_deg(zenith_deg), cos_85());
     ciel.horizon = dhi * p.f2;
     return ciel;
 }

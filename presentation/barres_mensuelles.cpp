@@ -25,11 +25,12 @@ struct Textes_barres
     int hauteur = 1;
 };
 
-Textes_barres mesure_textes(const std::vector<Tenergie_mois>& energies, bool noms, const Mesure_texte& mesure)
+Textes_barres mesure_textes(const std::vector<Tenergie_mois>& energies, bool noms, const Mesure_texte& mesure,
+                            std::int32_t langue)
 {
     Textes_barres t;
     for (const Tenergie_mois& e : energies) {
-        t.mois.push_back(noms ? nom_mois_court(e.mois) : std::to_wstring(e.mois));
+        t.mois.push_back(noms ? nom_mois_court(e.mois, langue) : std::to_wstring(e.mois));
         t.valeurs.push_back(texte_barre(e.kwh));
         t.tailles_mois.push_back(mesure(t.mois.back()));
         t.tailles_valeurs.push_back(mesure(t.valeurs.back()));
@@ -53,9 +54,9 @@ bool dans(const Tboite& b, const Tboite& zone)
 }
 
 // The title above the rows: the first of its texts that fits the width.
-std::optional<Tetiquette> titre_barres(const Tboite& zone, int ecart, const Mesure_texte& mesure)
+std::optional<Tetiquette> titre_barres(const Tboite& zone, int ecart, const Mesure_texte& mesure, std::int32_t langue)
 {
-    for (const std::wstring& texte : {traduit(L"Production par mois") + L" (kWh)", std::wstring(L"kWh")}) {
+    for (const std::wstring& texte : {traduit(L"Production par mois", langue) + L" (kWh)", std::wstring(L"kWh")}) {
         const Ttaille t = mesure(texte);
         const Tboite b{zone.x + ecart, zone.y + ecart, t.w, t.h};
         if (dans(b, zone))
@@ -128,23 +129,24 @@ std::vector<Tenergie_mois> energies_mensuelles(const std::vector<Energie_datee>&
     return mois;
 }
 
-std::wstring nom_mois_court(std::int32_t mois)
+std::wstring nom_mois_court(std::int32_t mois, std::int32_t langue)
 {
     static const wchar_t* const noms[] = {L"janv.", L"févr.", L"mars", L"avr.",  L"mai",  L"juin",
                                           L"juil.", L"août",  L"sept.", L"oct.", L"nov.", L"déc."};
     if (mois < 1 || mois > 12)
         return std::to_wstring(mois);
-    return traduit(noms[mois - 1]);
+    return traduit(noms[mois - 1], langue);
 }
 
 std::wstring texte_barre(double kwh) { return formate_reel(L"%.1f", energie_tracee(kwh)); }
 
-Tbarres met_en_page_barres(const std::vector<Tenergie_mois>& energies, Ttaille ecran, const Mesure_texte& mesure)
+Tbarres met_en_page_barres(const std::vector<Tenergie_mois>& energies, Ttaille ecran, const Mesure_texte& mesure,
+                           std::int32_t langue)
 {
     Tbarres r{ecran, {0, 0, 0, 0}, true, true, std::nullopt, {}};
     if (energies.empty() || ecran.w <= 0 || ecran.h <= 0)
         return r;
-    const Textes_barres par_noms = mesure_textes(energies, true, mesure);
+    const Textes_barres par_noms = mesure_textes(energies, true, mesure, langue);
     const int ecart = ecart_textes(par_noms.hauteur);
 
     // Beside: two fifths of the width, or what the texts and a bar as long as a value need.
@@ -166,11 +168,11 @@ Tbarres met_en_page_barres(const std::vector<Tenergie_mois>& energies, Ttaille e
 
     // By name where the longest bar keeps the width of the widest value.
     r.noms = r.zone.w - largeur_textes(par_noms, ecart) >= par_noms.largeur_valeurs;
-    const Textes_barres t = r.noms ? par_noms : mesure_textes(energies, false, mesure);
+    const Textes_barres t = r.noms ? par_noms : mesure_textes(energies, false, mesure, langue);
 
     int haut = r.zone.y + ecart;
     const int bas = r.zone.y + r.zone.h - marge;
-    r.titre = titre_barres(r.zone, ecart, mesure);
+    r.titre = titre_barres(r.zone, ecart, mesure, langue);
     if (r.titre) {
         const int sous_titre = r.titre->boite.y + r.titre->boite.h + interligne;
         if ((long long)(bas - sous_titre) >= lignes)

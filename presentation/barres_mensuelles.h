@@ -32,9 +32,9 @@ struct Tenergie_mois
 // (a part with a day) or there is no part.
 std::vector<Tenergie_mois> energies_mensuelles(const std::vector<Energie_datee>& energies);
 
-// The short name of a month, 1 to 12, in the current language ("janv.",
-// "Jan"); the number itself outside.
-std::wstring nom_mois_court(std::int32_t mois);
+// The short name of a month, 1 to 12, in langue (0 French, 1 English:
+// "janv.", "Jan"); the number itself outside.
+std::wstring nom_mois_court(std::int32_t mois, std::int32_t langue);
 
 // The value written beside a bar: kWh with one decimal ("213.6"); what is
 // not a positive number reads 0.0, as its bar has no length.
@@ -72,4 +72,6 @@ struct Tbarres
 // axes' values are (etiquettes_montrees, 1 pixel apart), every bar kept.
 // The title takes a line above the rows only where every row keeps its
 // labels. A label that would leave the bars' part is left out.
-Tbarres met_en_page_barres(const std::vector<Tenergie_mois>& energies, Ttaille ecran, const Mesure_texte& mesure);
+// The texts are in langue.
+Tbarres met_en_page_barres(const std::vector<Tenergie_mois>& energies, Ttaille ecran, const Mesure_texte& mesure,
+                           std::int32_t langue);

@@ -35,20 +35,20 @@ void ajoute_reel(std::string& sortie, double valeur)
 }
 
 template <typename Noms>
-void ajoute_entete(std::string& sortie, const Noms& noms)
+void ajoute_entete(std::string& sortie, const Noms& noms, std::int32_t langue)
 {
     const char* separateur = "";
     for (const wchar_t* nom : noms) {
         sortie += separateur;
-        sortie += champ_csv(traduit(nom));
+        sortie += champ_csv(traduit(nom, langue));
         separateur = ",";
     }
     sortie += FIN_DE_LIGNE;
 }
 
-void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> noms)
+void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> noms, std::int32_t langue)
 {
-    ajoute_entete<std::initializer_list<const wchar_t*>>(sortie, noms);
+    ajoute_entete<std::initializer_list<const wchar_t*>>(sortie, noms, langue);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ const wchar_t* nom_colonne(Grandeur grandeur)
     return L"";
 }
 
-std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs)
+std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs, std::int32_t langue)
 {
     std::vector<const wchar_t*> noms{L"année", L"mois", L"jour", L"heure", L"minute"};
     if (nature == Nature_releve::production) {
@@ -119,7 +119,7 @@ std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grande
         noms.push_back(L"Y");
     }
     std::string texte;
-    ajoute_entete(texte, noms);
+    ajoute_entete(texte, noms, langue);
     return texte;
 }
 
@@ -137,13 +137,13 @@ void ajoute_mesure_csv(std::string& texte, const Date_releve& date, const double
     texte += FIN_DE_LIGNE;
 }
 
-std::string texte_csv(const Releve& releve)
+std::string texte_csv(const Releve& releve, std::int32_t langue)
 {
     const std::vector<Energie_datee>& energies = releve.energies;
     std::string texte;
     // Some 60 bytes a row: one allocation for the usual tables.
     texte.reserve(64 * (releve.taille() + energies.size()) + 256);
-    texte += entete_csv(releve.nature, releve.grandeurs);
+    texte += entete_csv(releve.nature, releve.grandeurs, langue);
     for (std::size_t i = 0; i < releve.taille(); ++i)
         ajoute_mesure_csv(texte, releve.dates[i], releve.ligne(i), releve.largeur());
     if (energies.empty())
@@ -155,9 +155,9 @@ std::string texte_csv(const Releve& releve)
         par_jour = par_jour || e.jour != 0;
     texte += FIN_DE_LIGNE;
     if (par_jour)
-        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (kWh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"jour", L"énergie (kWh)"}, langue);
     else
-        ajoute_entete(texte, {L"année", L"mois", L"énergie (kWh)"});
+        ajoute_entete(texte, {L"année", L"mois", L"énergie (kWh)"}, langue);
     for (const Energie_datee& e : energies) {
         ajoute_entier(texte, e.annee);
         texte += ',';

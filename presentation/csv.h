@@ -2,7 +2,7 @@
 // The export of a table as CSV (RFC 4180): UTF-8, comma separated, CRLF
 // line ends, "." as decimal point whatever the locale, values in the
 // shortest form that reads back to the same double (nombre_csv). Headers are in the
-// current language. No window here: a command-line companion writes the
+// language given (0 French, 1 English). No window here: a command-line companion writes the
 // same files.
 
 #include "presentation/releve.h"
@@ -16,11 +16,11 @@
 // energies: a blank line, their header and one row each: year, month, day
 // and energy (kWh) by day; year, month and energy (kWh) by month (entries
 // whose day is 0).
-std::string texte_csv(const Releve& releve);
+std::string texte_csv(const Releve& releve, std::int32_t langue);
 
 // texte_csv's pieces, for a table written as its samples come: the header
 // row of the samples, and the row of one sample appended to texte.
-std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs);
+std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs, std::int32_t langue);
 void ajoute_mesure_csv(std::string& texte, const Date_releve& date, const double* valeurs, std::size_t n);
 
 // A quantity's column header, with its unit, in French (the dictionary's key).

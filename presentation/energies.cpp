@@ -48,15 +48,12 @@ Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Mo
     return bilan;
 }
 
-std::wstring lignes_energies(const Bilan_energie& bilan) { return lignes_energies(bilan, langue_courante); }
-
 std::wstring lignes_energies(const Bilan_energie& bilan, std::int32_t langue)
 {
     if (bilan.decoupage == Decoupage::aucun)
         return std::wstring();
-    std::wstring texte = L"\n" + traduit(bilan.decoupage == Decoupage::jours ? L"Production par jour"
-                                                                             : L"Production par mois",
-                                         langue);
+    std::wstring texte =
+        L"\n" + traduit(bilan.decoupage == Decoupage::jours ? L"Production par jour" : L"Production par mois", langue);
     for (const Energie_datee& e : bilan.parts) {
         texte += L"\n";
         if (e.jour > 0)

@@ -51,7 +51,6 @@ Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Mo
 // What follows the energy line of the production table: a line end, the
 // title, then a line a day or month ("j 21\tm  6\ta 20\t  12.3 kWh", the
 // day left out for a month, the year after year 0 only, as ligne_date has
-// it), with no final line end. Nothing for aucun.
-std::wstring lignes_energies(const Bilan_energie& bilan);
-// The same in the language given (0 French, 1 English).
+// it), with no final line end, in langue (0 French, 1 English). Nothing for
+// aucun.
 std::wstring lignes_energies(const Bilan_energie& bilan, std::int32_t langue);

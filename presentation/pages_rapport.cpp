@@ -108,7 +108,8 @@ bool operator==(const Texte_place& a, const Texte_place& b) { return a.texte == 
 
 namespace {
 
-void ajoute_titres(std::vector<Texte_place>& textes, std::int32_t page, const Marges_rapport& marges)
+void ajoute_titres(std::vector<Texte_place>& textes, std::int32_t page, const Marges_rapport& marges,
+                   std::int32_t langue)
 {
     const std::int32_t gauche = marges.marge_gauche;
     textes.push_back({formate(L"PAGE %2lld", page), {gauche, marges.marge_haute}});
@@ -118,7 +119,7 @@ void ajoute_titres(std::vector<Texte_place>& textes, std::int32_t page, const Ma
         std::size_t longueur;
     } titres[5] = {{L"Puissance", 10}, {L"Incidence", 10}, {L"heure", 4}, {L"jour", 4}, {L"mois", 4}};
     for (int k = 0; k < 5; ++k)
-        textes.push_back({traduit(titres[k].titre).substr(0, titres[k].longueur),
+        textes.push_back({traduit(titres[k].titre, langue).substr(0, titres[k].longueur),
                           {gauche + colonnes_groupe[k], marges.marge_haute + 1}});
 }
 
@@ -133,16 +134,16 @@ void ajoute_echantillon(std::vector<Texte_place>& textes, const Echantillon_rapp
 } // namespace
 
 std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& tableau, std::int32_t lignes_utiles,
-                                     const Marges_rapport& marges)
+                                     std::int32_t langue, const Marges_rapport& marges)
 {
     std::vector<Texte_place> textes;
-    ajoute_titres(textes, page, marges);
+    ajoute_titres(textes, page, marges, langue);
     const Disposition_page disposition =
         dispose_page(page, std::int64_t(tableau.echantillons.size()), lignes_utiles, marges);
     for (const Place_echantillon& place : disposition.echantillons)
         ajoute_echantillon(textes, tableau.echantillons[std::size_t(place.indice)], place.cellule);
     if (disposition.porte_energie)
-        textes.push_back({ligne_energie(tableau.energie), disposition.energie});
+        textes.push_back({ligne_energie(tableau.energie, langue), disposition.energie});
     return textes;
 }
 
@@ -168,20 +169,20 @@ namespace {
 std::wstring nombre(std::int64_t valeur) { return std::to_wstring(valeur); }
 
 // "h 12 j 21 m 6 a 20", the year only after year 0.
-std::wstring date_legende(const Date_PV& date)
+std::wstring date_legende(const Date_PV& date, std::int32_t langue)
 {
-    std::wstring texte = L"h " + nombre(date.heure) + L" " + traduit(L"j") + L" " + nombre(date.jour) + L" m " +
+    std::wstring texte = L"h " + nombre(date.heure) + L" " + traduit(L"j", langue) + L" " + nombre(date.jour) + L" m " +
                          nombre(date.mois);
     if (date.annee > 0)
-        texte += L" " + traduit(L"a") + L" " + nombre(date.annee);
+        texte += L" " + traduit(L"a", langue) + L" " + nombre(date.annee);
     return texte;
 }
 
 // The non-zero units of a length, "h 0" when there are none.
-std::wstring duree_legende(const Date_PV& duree)
+std::wstring duree_legende(const Date_PV& duree, std::int32_t langue)
 {
     const std::pair<std::wstring, std::int32_t> unites[] = {
-        {L"h", duree.heure}, {traduit(L"j"), duree.jour}, {L"m", duree.mois}};
+        {L"h", duree.heure}, {traduit(L"j", langue), duree.jour}, {L"m", duree.mois}};
     std::wstring texte;
     for (const auto& [unite, valeur] : unites)
         if (valeur != 0)
@@ -202,42 +203,43 @@ std::wstring nom_court(const std::wstring& nom)
 
 namespace {
 
-std::wstring abrege(const wchar_t* libelle) { return traduit(libelle).substr(0, 3) + L"."; }
+std::wstring abrege(const wchar_t* libelle, std::int32_t langue)
+{ return traduit(libelle, langue).substr(0, 3) + L"."; }
 
 } // namespace
 
-std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms)
+std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue)
 {
     const Date_PV debut = document.debut.vers_heure_legale(document.site());
     const Panneau_PV& p = document.panneau;
-    const std::wstring nom = noms.document.empty() ? traduit(L"Sans titre") : noms.document;
-    const std::wstring nature = noms.nature.empty() ? L"" : L", " + traduit(noms.nature);
+    const std::wstring nom = noms.document.empty() ? traduit(L"Sans titre", langue) : noms.document;
+    const std::wstring nature = noms.nature.empty() ? L"" : L", " + traduit(noms.nature, langue);
     const std::wstring tiret = L" \u2014 ";
-    const std::wstring duree = traduit(L"Durée de mesure") + L" " + duree_legende(document.duree);
-    const std::wstring increment = traduit(L"Incrément") + L" " + duree_legende(document.increment);
+    const std::wstring duree = traduit(L"Durée de mesure", langue) + L" " + duree_legende(document.duree, langue);
+    const std::wstring increment = traduit(L"Incrément", langue) + L" " + duree_legende(document.increment, langue);
 
     const std::wstring complete =
-        nom + tiret + traduit(L"Latitude") + L" " + nombre(p.latitude) + L"°, " + traduit(L"Longitude") + L" " +
-        nombre(document.longitude) + L"°, " + traduit(L"Décalage") + L" " + nombre(document.decalage) + L" h, " +
-        traduit(L"Heure d'été") + traduit(document.heure_ete ? L" active" : L" Inactive") + tiret +
-        traduit(L"Azimut") + L" " + nombre(p.azimut) + L"°, " + traduit(L"Pendage") + L" " + nombre(p.pendage) +
-        L"°, " + traduit(L"Surface") + L" " + nombre(p.surface) + L" m²" + nature + tiret +
-        traduit(L"Début de mesure") + L" " + date_legende(debut) + L", " + duree + L", " + increment;
+        nom + tiret + traduit(L"Latitude", langue) + L" " + nombre(p.latitude) + L"°, " + traduit(L"Longitude", langue) + L" " +
+        nombre(document.longitude) + L"°, " + traduit(L"Décalage", langue) + L" " + nombre(document.decalage) + L" h, " +
+        traduit(L"Heure d'été", langue) + traduit(document.heure_ete ? L" active" : L" Inactive", langue) + tiret +
+        traduit(L"Azimut", langue) + L" " + nombre(p.azimut) + L"°, " + traduit(L"Pendage", langue) + L" " + nombre(p.pendage) +
+        L"°, " + traduit(L"Surface", langue) + L" " + nombre(p.surface) + L" m²" + nature + tiret +
+        traduit(L"Début de mesure", langue) + L" " + date_legende(debut, langue) + L", " + duree + L", " + increment;
 
     const std::wstring decalage = (document.decalage < 0 ? L"GMT" : L"GMT+") + nombre(document.decalage);
     const std::wstring compacte =
-        nom_court(nom) + tiret + abrege(L"Latitude") + L" " + nombre(p.latitude) + L"°, " + abrege(L"Longitude") +
+        nom_court(nom) + tiret + abrege(L"Latitude", langue) + L" " + nombre(p.latitude) + L"°, " + abrege(L"Longitude", langue) +
         L" " + nombre(document.longitude) + L"°, " + decalage +
-        (document.heure_ete ? L", " + traduit(L"Heure d'été") : L"") + tiret + traduit(L"Azimut") + L" " +
-        nombre(p.azimut) + L"°, " + traduit(L"Pendage") + L" " + nombre(p.pendage) + L"°, " + nombre(p.surface) +
-        L" m²" + nature + tiret + date_legende(debut) + L", " + duree + L", " + increment;
+        (document.heure_ete ? L", " + traduit(L"Heure d'été", langue) : L"") + tiret + traduit(L"Azimut", langue) + L" " +
+        nombre(p.azimut) + L"°, " + traduit(L"Pendage", langue) + L" " + nombre(p.pendage) + L"°, " + nombre(p.surface) +
+        L" m²" + nature + tiret + date_legende(debut, langue) + L", " + duree + L", " + increment;
     return {complete, compacte};
 }
 
-std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
+std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue, double largeur,
                            const std::function<double(const std::wstring&)>& mesure)
 {
-    return ajuste_legende(formes_legende(document, noms), largeur, mesure);
+    return ajuste_legende(formes_legende(document, noms, langue), largeur, mesure);
 }
 
 std::wstring ajuste_legende(const std::vector<std::wstring>& formes, double largeur,

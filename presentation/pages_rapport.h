@@ -96,8 +96,7 @@ struct Tableau_rapport
 };
 
 // Every sample of the document's period and the period's energy, computed
-// with the document's own site values (longitude, offset, daylight saving)
-// in force; the class-wide values are given back as they were.
+// with the document's own site values (longitude, offset, daylight saving).
 Tableau_rapport calcule_tableau_rapport(const Document_PV& document);
 
 
@@ -109,10 +108,10 @@ struct Texte_place
 bool operator==(const Texte_place& a, const Texte_place& b);
 
 // Everything page p writes, in drawing order: its number, the column
-// titles in the current language, its samples and, on the last page, the
-// energy of the period in kWh.
-std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& tableau,
-                                     std::int32_t lignes_utiles, const Marges_rapport& marges = {});
+// titles in langue (0 French, 1 English), its samples and, on the last
+// page, the energy of the period in kWh.
+std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& tableau, std::int32_t lignes_utiles,
+                                     std::int32_t langue, const Marges_rapport& marges = {});
 
 // What the caption names beside the document's values: its file name (empty
 // when it has none) and the name of its kind of cells as the window lists it
@@ -136,7 +135,7 @@ Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges =
 double largeur_legende(double largeur_page, double largeur_cellule, Cellule legende,
                        const Marges_rapport& marges = {});
 
-// The caption in the current language, longest form first:
+// The caption in langue, longest form first:
 //   "name — Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été active —
 //    Azimut 180°, Pendage 30°, Surface 20 m², Polycristallin —
 //    Début de mesure h 12 j 21 m 6 a 20, Durée de mesure j 1, Incrément h 1",
@@ -147,7 +146,7 @@ double largeur_legende(double largeur_page, double largeur_cellule, Cellule lege
 // document's own site values; a length or an increment shows its non-zero
 // units ("h 0" when all are zero); the year is left out when it is 0, as in
 // the summary.
-std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms);
+std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue);
 
 // A name longer than 32 characters cut in its middle, so that it keeps its
 // start and its end, where the extension is.
@@ -156,7 +155,7 @@ std::wstring nom_court(const std::wstring& nom);
 // The first form no wider than largeur as `mesure` measures it; when none
 // is, the compact form cut to fit and ended with "…": after its last whole
 // item when one fits, else within the name (just "…" when nothing fits).
-std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, double largeur,
+std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue, double largeur,
                            const std::function<double(const std::wstring&)>& mesure);
 
 // The same choice among any caption's forms, longest first: the last one

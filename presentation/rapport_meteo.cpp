@@ -250,7 +250,7 @@ std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, cons
                                 L" %, DC " + reel_court(o.limite_dc) + L" W";
 
     // The document's own caption is in the language in force.
-    const std::vector<std::wstring> document_seul = formes_legende(document, noms);
+    const std::vector<std::wstring> document_seul = formes_legende(document, noms, langue);
     const std::wstring& compacte = document_seul.back();
     const std::size_t apres_le_nom = std::min(compacte.find(tiret), compacte.size());
     return {document_seul.front() + tiret + longue, compacte + tiret + longue,

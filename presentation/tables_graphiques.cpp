@@ -14,12 +14,13 @@ namespace {
 std::wstring debut_de(const std::wstring& texte, std::size_t n) { return texte.substr(0, n); }
 
 // The column titles, five letters each, before those of the date.
-std::wstring entete(const std::vector<const wchar_t*>& colonnes)
+std::wstring entete(const std::vector<const wchar_t*>& colonnes, std::int32_t langue)
 {
     std::wstring texte;
     for (const wchar_t* colonne : colonnes)
-        texte += debut_de(traduit(colonne), 5) + L"\t";
-    return texte + traduit(L"heure") + L"\t" + traduit(L"jour") + L"\t" + traduit(L"mois") + L"\t" + L"\n";
+        texte += debut_de(traduit(colonne, langue), 5) + L"\t";
+    return texte + traduit(L"heure", langue) + L"\t" + traduit(L"jour", langue) + L"\t" + traduit(L"mois", langue) +
+           L"\t" + L"\n";
 }
 
 } // namespace
@@ -65,25 +66,26 @@ Date_releve date_releve(const Date_PV& legal)
 }
 
 // A sample's line of the table, written from its legal date and its values.
-std::wstring ligne_mesure(const std::wstring& valeurs, const Date_releve& d)
+std::wstring ligne_mesure(const std::wstring& valeurs, const Date_releve& d, std::int32_t langue)
 {
-    return ligne_date(valeurs, Date_PV(d.minute, d.heure, d.jour, d.mois, d.annee));
+    return ligne_date(valeurs, Date_PV(d.minute, d.heure, d.jour, d.mois, d.annee), langue);
 }
 
 // The energy line starts the end of a production table (texte_affichable),
 // under the clear sky or a weather file.
-std::size_t debut_de_la_fin(const std::wstring& table)
+std::size_t debut_de_la_fin(const std::wstring& table, std::int32_t langue)
 {
-    std::size_t energie = table.rfind(L"\n" + traduit(L"Production sur la période") + L" = ");
+    std::size_t energie = table.rfind(L"\n" + traduit(L"Production sur la période", langue) + L" = ");
     if (energie == std::wstring::npos)
-        energie = table.rfind(L"\n" + traduit(L"Production AC sur la période") + L" = ");
+        energie = table.rfind(L"\n" + traduit(L"Production AC sur la période", langue) + L" = ");
     return (energie == std::wstring::npos ? table.rfind(L'\n') : energie) + 1;
 }
 
 } // namespace
 
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau)
+                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau,
+                                  std::int32_t langue)
 {
     Table_production t;
     Releve& releve = t.releve;
@@ -92,7 +94,7 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
     std::vector<const wchar_t*> titres;
     for (const Grandeur g : releve.grandeurs)
         titres.push_back(titre_colonne(g));
-    t.texte = L"\n" + entete(titres);
+    t.texte = L"\n" + entete(titres, langue);
     const Grandeur puissance = modele.grandeur_energie();
     std::vector<double> valeurs(releve.largeur());
     mesure_echantillons(debut, duree, increment, modele, site, panneau,
@@ -104,13 +106,13 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
                             }
                             const Date_releve date = date_releve(instant.vers_heure_legale(site));
                             releve.ajoute(date, valeurs.data());
-                            t.texte += ligne_mesure(colonnes, date);
+                            t.texte += ligne_mesure(colonnes, date, langue);
                             if (t.puissances.empty() || e[puissance] > t.puissance_max)
                                 t.puissance_max = e[puissance];
                             t.puissances.push_back(static_cast<float>(e[puissance]));
                         });
     Bilan_energie bilan = bilan_energie(debut, duree, modele, site, panneau);
-    t.texte += ligne_energie(bilan.total) + lignes_energies(bilan);
+    t.texte += ligne_energie(bilan.total, langue) + lignes_energies(bilan, langue);
     releve.energies = std::move(bilan.parts);
     return t;
 }
@@ -127,11 +129,11 @@ void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
 }
 
 Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                              const Site_PV& site, const Panneau_PV& panneau)
+                              const Site_PV& site, const Panneau_PV& panneau, std::int32_t langue)
 {
     Table_analemme t;
     t.releve.nature = Nature_releve::analemme;
-    t.texte = L"\n" + traduit(L"Abaque pour analemme") + L"\n" + entete({L"X", L"Y"});
+    t.texte = L"\n" + traduit(L"Abaque pour analemme", langue) + L"\n" + entete({L"X", L"Y"}, langue);
     Traceur_analemme traceur(t.figure);
     if (increment.est_nulle())
         return t;
@@ -141,7 +143,7 @@ Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const 
         const double xy[2] = {p.x, p.y};
         const Date_releve date = date_releve(instant.vers_heure_legale(site));
         t.releve.ajoute(date, xy);
-        t.texte += ligne_mesure(formate_reel(L"%3.2f", p.x) + L"\t" + formate_reel(L"%3.2f", p.y), date);
+        t.texte += ligne_mesure(formate_reel(L"%3.2f", p.x) + L"\t" + formate_reel(L"%3.2f", p.y), date, langue);
         traceur.ajoute(p);
     });
     traceur.termine();
@@ -158,7 +160,7 @@ Coupe_affichage coupe_affichage(std::size_t deja, std::size_t lignes, std::size_
     return {gardees, lignes - gardees};
 }
 
-std::wstring ligne_omission(std::size_t omises)
+std::wstring ligne_omission(std::size_t omises, std::int32_t langue)
 {
     // Thousands apart by a space, in both languages, as the SI writes them.
     const std::wstring chiffres = std::to_wstring(omises);
@@ -168,12 +170,12 @@ std::wstring ligne_omission(std::size_t omises)
             groupes += L' ';
         groupes += chiffres[i];
     }
-    return L"\u2026 " + groupes + L" " + traduit(L"lignes non affichées") + L"\n";
+    return L"\u2026 " + groupes + L" " + traduit(L"lignes non affichées", langue) + L"\n";
 }
 
-std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete)
+std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete, std::int32_t langue)
 {
-    const std::size_t fin = debut_de_la_fin(table);
+    const std::size_t fin = debut_de_la_fin(table, langue);
     const std::size_t lignes = std::size_t(std::count(table.begin(), table.begin() + std::ptrdiff_t(fin), L'\n'));
     const std::size_t lignes_fin = std::size_t(std::count(table.begin() + std::ptrdiff_t(fin), table.end(), L'\n'));
     const Coupe_affichage coupe = coupe_affichage(deja + lignes_fin, lignes, entete);
@@ -182,5 +184,5 @@ std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::
     std::size_t fin_gardees = 0;
     for (std::size_t n = 0; n < coupe.gardees; ++n)
         fin_gardees = table.find(L'\n', fin_gardees) + 1;
-    return table.substr(0, fin_gardees) + ligne_omission(coupe.omises) + table.substr(fin);
+    return table.substr(0, fin_gardees) + ligne_omission(coupe.omises, langue) + table.substr(fin);
 }

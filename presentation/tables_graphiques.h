@@ -32,9 +32,11 @@ struct Table_production
 };
 
 // The samples of the period by the model, in the site's legal time, with
-// the energy of the period (and of each day or month).
+// the energy of the period (and of each day or month); the texts in langue
+// (0 French, 1 English).
 Table_production table_production(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau);
+                                  const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau,
+                                  std::int32_t langue);
 
 // A quantity's title in the tables' headers, in French (the dictionary's
 // key); the headers keep its first five letters.
@@ -56,7 +58,7 @@ struct Table_analemme
 };
 
 Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
-                              const Site_PV& site, const Panneau_PV& panneau);
+                              const Site_PV& site, const Panneau_PV& panneau, std::int32_t langue);
 
 // What the results area shows of a table appended to it. GTK's text view
 // draws nothing (a black area) once its text is about 2^23 pixels high,
@@ -78,11 +80,11 @@ struct Coupe_affichage
 };
 Coupe_affichage coupe_affichage(std::size_t deja, std::size_t lignes, std::size_t entete);
 
-// "… 767 841 lignes non affichées", with its line end.
-std::wstring ligne_omission(std::size_t omises);
+// "… 767 841 lignes non affichées", with its line end, in langue.
+std::wstring ligne_omission(std::size_t omises, std::int32_t langue);
 
 // The table as coupe_affichage cuts it, ready to append. Its end is always
 // kept: from the energy line on (the energies by day or month follow it),
 // or the last line, with no line end, of a table without one. The lines of
 // the end count as already in the area.
-std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete);
+std::wstring texte_affichable(const std::wstring& table, std::size_t deja, std::size_t entete, std::int32_t langue);

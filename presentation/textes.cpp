@@ -52,19 +52,19 @@ bool meme_nombre(const std::wstring& a, const std::wstring& b)
     return na && na == nombre(b);
 }
 
-std::wstring ligne_energie(double energie)
+std::wstring ligne_energie(double energie, std::int32_t langue)
 {
-    return traduit(L"Production sur la période") + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh";
+    return traduit(L"Production sur la période", langue) + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh";
 }
 
-std::wstring ligne_date(const std::wstring& texte, const Date_PV& date)
+std::wstring ligne_date(const std::wstring& texte, const Date_PV& date, std::int32_t langue)
 {
-    std::wstring ligne = traduit(texte) + L"\t";
+    std::wstring ligne = traduit(texte, langue) + L"\t";
     ligne += L"h" + texte_champ(date.donne_heure()) + L"\t";
-    ligne += traduit(L"j") + texte_champ(date.donne_jour()) + L"\t";
+    ligne += traduit(L"j", langue) + texte_champ(date.donne_jour()) + L"\t";
     ligne += L"m" + texte_champ(date.donne_mois());
     if (date.annee > 0)
-        ligne += L"\t" + traduit(L"a") + texte_champ(date.annee);
+        ligne += L"\t" + traduit(L"a", langue) + texte_champ(date.annee);
     return ligne + L"\n";
 }
 
@@ -86,14 +86,14 @@ std::wstring repartit_articles(const std::vector<std::wstring>& articles, const 
 
 namespace {
 
-// Each line of a message in the current language.
-std::wstring message_traduit(const std::wstring& message)
+// Each line of a message in the language given.
+std::wstring message_traduit(const std::wstring& message, std::int32_t langue)
 {
     std::wstring texte;
     std::size_t debut = 0;
     for (std::size_t fin; (fin = message.find(L'\n', debut)) != std::wstring::npos; debut = fin + 1)
-        texte += retraduit(message.substr(debut, fin - debut)) + L"\n";
-    return texte + retraduit(message.substr(debut));
+        texte += retraduit(message.substr(debut, fin - debut), langue) + L"\n";
+    return texte + retraduit(message.substr(debut), langue);
 }
 
 // No line break may part a name from its value.
@@ -101,15 +101,15 @@ constexpr wchar_t ESPACE_INSECABLE = L'\u00a0';
 
 } // namespace
 
-std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
-                          const std::wstring& nature, const std::optional<Mesure_ligne>& ligne)
+std::wstring texte_resume(const std::wstring& message, const Document_PV& document, const std::wstring& nature,
+                          std::int32_t langue, const std::optional<Mesure_ligne>& ligne)
 {
     const Panneau_PV& p = document.panneau;
-    std::wstring resume = message_traduit(message) + L"\n";
-    resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale(document.site()));
-    resume += ligne_date(L"Durée de mesure", document.duree);
-    resume += ligne_date(L"Incrément", document.increment);
-    resume += traduit(L"Type de panneaux : ") + nature + L"\n";
+    std::wstring resume = message_traduit(message, langue) + L"\n";
+    resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale(document.site()), langue);
+    resume += ligne_date(L"Durée de mesure", document.duree, langue);
+    resume += ligne_date(L"Incrément", document.increment, langue);
+    resume += traduit(L"Type de panneaux : ", langue) + nature + L"\n";
     const std::pair<const wchar_t*, std::int32_t> valeurs[] = {
         {L"Azimut", p.azimut},
         {L"Pendage", p.pendage},
@@ -120,29 +120,29 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
     };
     std::vector<std::wstring> articles;
     for (const auto& [nom, valeur] : valeurs)
-        articles.push_back(traduit(nom) + ESPACE_INSECABLE + std::to_wstring(valeur));
+        articles.push_back(traduit(nom, langue) + ESPACE_INSECABLE + std::to_wstring(valeur));
     // Spaces, not tabs: the area's tab stops are those of the tables, and
     // past them GTK leaves no room between two items.
     resume += repartit_articles(articles, L"   ", ligne);
-    resume += traduit(L"Heure d'été");
-    resume += traduit(document.heure_ete ? L" active" : L" Inactive") + L"\n";
+    resume += traduit(L"Heure d'été", langue);
+    resume += traduit(document.heure_ete ? L" active" : L" Inactive", langue) + L"\n";
     return resume;
 }
 
-Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas)
+Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas, std::int32_t langue)
 {
     Textes_axe_x t;
-    std::wstring w = traduit(L"mois");
+    std::wstring w = traduit(L"mois", langue);
     if (increment.heure > 0)
-        w = traduit(L"heure");
+        w = traduit(L"heure", langue);
     if (increment.jour > 0)
-        w = traduit(L"jour");
+        w = traduit(L"jour", langue);
     if (w != L"mois")
         w += L"s ";
     t.titre = w;
     t.pas = pas <= 0 ? 1 : pas;
     const long long par_graduation = unites_par_echantillon(increment) * t.pas;
-    t.unite = formate(L"%5lld ", par_graduation) + traduit(L"par graduation");
+    t.unite = formate(L"%5lld ", par_graduation) + traduit(L"par graduation", langue);
     return t;
 }
 

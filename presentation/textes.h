@@ -29,11 +29,12 @@ std::wstring texte_champ(std::int32_t valeur);
 bool meme_nombre(const std::wstring& a, const std::wstring& b);
 
 // The energy of a period, given in watt-hours: "Production sur la période
-// =   12.3 kWh", with no line end.
-std::wstring ligne_energie(double energie);
+// =   12.3 kWh", with no line end, in langue (0 French, 1 English).
+std::wstring ligne_energie(double energie, std::int32_t langue);
 
-// A text, a tab, then hour, day, month and, after year 0, the year of a date.
-std::wstring ligne_date(const std::wstring& texte, const Date_PV& date);
+// A text, a tab, then hour, day, month and, after year 0, the year of a
+// date, in langue.
+std::wstring ligne_date(const std::wstring& texte, const Date_PV& date, std::int32_t langue);
 
 // The room a line has, and the width of a text as it is shown, in the same
 // unit (pixels of the area's font, or characters).
@@ -51,23 +52,23 @@ struct Mesure_ligne
 std::wstring repartit_articles(const std::vector<std::wstring>& articles, const std::wstring& separateur,
                                const std::optional<Mesure_ligne>& ligne);
 
-// The parameter summary: the message (French or English, shown in the
-// current language line by line), the period, the panel and the site.
+// The parameter summary in langue: the message (French or English, shown
+// in langue line by line), the period, the panel and the site.
 // nature is the name of the selected kind of cells. The panel's and site's
 // items ("Longitude 0") are each kept whole: a no-break space between name
 // and value, and a line break, when the room is given, only between items.
-std::wstring texte_resume(const std::wstring& message, const Document_PV& document,
-                          const std::wstring& nature, const std::optional<Mesure_ligne>& ligne = std::nullopt);
+std::wstring texte_resume(const std::wstring& message, const Document_PV& document, const std::wstring& nature,
+                          std::int32_t langue, const std::optional<Mesure_ligne>& ligne = std::nullopt);
 
-// Texts of the horizontal axis for a given increment. A pas of 0 or below
-// counts as 1 and is given back raised.
+// Texts of the horizontal axis for a given increment, in langue. A pas of 0
+// or below counts as 1 and is given back raised.
 struct Textes_axe_x
 {
     std::wstring titre;
     std::wstring unite;
     std::int32_t pas;
 };
-Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas);
+Textes_axe_x textes_axe_x(const Date_PV& increment, std::int32_t pas, std::int32_t langue);
 
 // How many of the time axis's unit one sample step is: an increment holds
 // at most one unit, so this is its count (64 bits: a document may hold any).

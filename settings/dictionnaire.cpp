@@ -1,7 +1,5 @@
 #include "settings/dictionnaire.h"
 
-std::int32_t langue_courante = 0;
-
 namespace {
 
 struct Paire
@@ -251,21 +249,19 @@ std::wstring Dictionnaire_PV::traduit(const std::wstring& texte, std::int32_t la
     return traduction == entree->second.end() ? texte : traduction->second;
 }
 
-std::wstring Dictionnaire_PV::retraduit(const std::wstring& texte) const
+std::wstring Dictionnaire_PV::retraduit(const std::wstring& texte, std::int32_t langue) const
 {
     std::wstring resultat = texte;
     for (const auto& [francais, traductions] : entrees_) {
         if (francais == texte)
-            resultat = traduit(texte);
-        for (const auto& [langue, traduction] : traductions)
-            if (traduction == texte)
-                resultat = traduit(francais);
+            resultat = traduit(texte, langue);
+        for (const auto& entree : traductions)
+            if (entree.second == texte)
+                resultat = traduit(francais, langue);
     }
     return resultat;
 }
 
-std::wstring traduit(const std::wstring& texte) { return dictionnaire().traduit(texte); }
-
 std::wstring traduit(const std::wstring& texte, std::int32_t langue) { return dictionnaire().traduit(texte, langue); }
 
-std::wstring retraduit(const std::wstring& texte) { return dictionnaire().retraduit(texte); }
+std::wstring retraduit(const std::wstring& texte, std::int32_t langue) { return dictionnaire().retraduit(texte, langue); }

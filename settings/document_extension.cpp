@@ -178,23 +178,24 @@ void range(Reglages_meteo& r, Cle_extension cle, const unsigned char* valeur, st
     }
 }
 
-Extension_lue refus(const wchar_t* motif, const Definition* d = nullptr)
+Extension_lue refus(std::int32_t langue, const wchar_t* motif, const Definition* d = nullptr)
 {
     Extension_lue lue;
-    lue.refus = traduit(motif);
+    lue.refus = traduit(motif, langue);
     if (d != nullptr)
-        lue.refus += traduit(L" : ") + traduit(d->nom);
+        lue.refus += traduit(L" : ", langue) + traduit(d->nom, langue);
     return lue;
 }
 
 // The entries of a version, checksum already checked.
-Extension_lue lit_entrees(const unsigned char* octets, std::size_t taille, std::uint16_t version)
+Extension_lue lit_entrees(const unsigned char* octets, std::size_t taille, std::uint16_t version,
+                          std::int32_t langue)
 {
     Extension_lue lue;
     std::uint32_t vues = 0; // one bit a key, all keys below 32
     for (std::size_t i = 0; i < taille;) {
         if (taille - i < TAILLE_ENTETE_ENTREE)
-            return refus(L"Longueur fausse dans l'extension du document");
+            return refus(langue, L"Longueur fausse dans l'extension du document");
         const auto cle = static_cast<std::uint16_t>(lit_entier(octets + i, 2));
         const auto type = static_cast<Type_valeur>(octets[i + 2]);
         const std::size_t longueur = lit_entier(octets + i + 3, 2);
@@ -202,15 +203,15 @@ Extension_lue lit_entrees(const unsigned char* octets, std::size_t taille, std::
         i += TAILLE_ENTETE_ENTREE;
         const Definition* d = definition(cle, version);
         if (d == nullptr)
-            return refus(L"Réglage inconnu dans l'extension du document");
+            return refus(langue, L"Réglage inconnu dans l'extension du document");
         if (type != d->type)
-            return refus(L"Type faux dans l'extension du document", d);
+            return refus(langue, L"Type faux dans l'extension du document", d);
         if (longueur > taille - i || !longueur_attendue(type, longueur))
-            return refus(L"Longueur fausse dans l'extension du document", d);
+            return refus(langue, L"Longueur fausse dans l'extension du document", d);
         if ((vues >> cle) & 1u)
-            return refus(L"Réglage en double dans l'extension du document", d);
+            return refus(langue, L"Réglage en double dans l'extension du document", d);
         if (!dans_les_bornes(*d, valeur, longueur))
-            return refus(L"Valeur hors bornes dans l'extension du document", d);
+            return refus(langue, L"Valeur hors bornes dans l'extension du document", d);
         vues |= 1u << cle;
         range(lue.reglages, d->cle, valeur, longueur);
         i += longueur;
@@ -255,25 +256,25 @@ std::vector<unsigned char> image_extension(const Reglages_meteo& r)
     return octets;
 }
 
-Extension_lue lit_extension(const unsigned char* octets, std::size_t taille)
+Extension_lue lit_extension(const unsigned char* octets, std::size_t taille, std::int32_t langue)
 {
     if (taille == 0)
         return {};
     if (taille < MARQUE.size() || !std::equal(MARQUE.begin(), MARQUE.end(), octets))
-        return refus(L"Extension du document illisible");
+        return refus(langue, L"Extension du document illisible");
     if (taille < TAILLE_ENTETE + TAILLE_CRC)
-        return refus(L"Extension du document tronquée");
+        return refus(langue, L"Extension du document tronquée");
     const auto version = static_cast<std::uint16_t>(lit_entier(octets + 4, 2));
     if (version > VERSION_EXTENSION)
-        return refus(L"Extension du document d'une version plus récente que ce programme");
+        return refus(langue, L"Extension du document d'une version plus récente que ce programme");
     if (version == 0)
-        return refus(L"Extension du document illisible");
+        return refus(langue, L"Extension du document illisible");
     const std::size_t n = lit_entier(octets + 6, 4);
     if (n > taille - TAILLE_ENTETE - TAILLE_CRC)
-        return refus(L"Extension du document tronquée");
+        return refus(langue, L"Extension du document tronquée");
     if (n < taille - TAILLE_ENTETE - TAILLE_CRC)
-        return refus(L"Octets après la fin de l'extension du document");
+        return refus(langue, L"Octets après la fin de l'extension du document");
     if (crc32(octets, TAILLE_ENTETE + n) != lit_entier(octets + TAILLE_ENTETE + n, 4))
-        return refus(L"Somme de contrôle fausse dans l'extension du document");
-    return lit_entrees(octets + TAILLE_ENTETE, n, version);
+        return refus(langue, L"Somme de contrôle fausse dans l'extension du document");
+    return lit_entrees(octets + TAILLE_ENTETE, n, version, langue);
 }

@@ -50,11 +50,12 @@ std::vector<unsigned char> image_extension(const Reglages_meteo& reglages);
 struct Extension_lue
 {
     Reglages_meteo reglages;
-    std::wstring refus; // empty when read; otherwise why, in the current language
+    std::wstring refus; // empty when read; otherwise why, in the language asked
 };
 
-// Reads the taille bytes after a document's image (none: no setting held).
-Extension_lue lit_extension(const unsigned char* octets, std::size_t taille);
+// Reads the taille bytes after a document's image (none: no setting held);
+// a refusal is told in langue (0 French, 1 English).
+Extension_lue lit_extension(const unsigned char* octets, std::size_t taille, std::int32_t langue);
 
 // CRC-32 of IEEE 802.3 (reflected, polynomial 0xEDB88320, initial and final
 // value 0xFFFFFFFF): 0xCBF43926 for "123456789".

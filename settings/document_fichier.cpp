@@ -255,31 +255,32 @@ bool ecrit_fichier(const fs::path& chemin, std::string_view octets)
 
 void ignore_signal_taille_fichier() { std::signal(SIGXFSZ, SIG_IGN); }
 
-Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier)
+Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& nom_fichier, Document_PV& document,
+                                    std::int32_t langue)
 {
-    Resultat_chargement resultat{false, traduit(L"Fichier absent")};
+    Resultat_chargement resultat{false, traduit(L"Fichier absent", langue)};
     const std::optional<std::vector<unsigned char>> octets = lit_document(chemin);
     if (!octets)
         return resultat;
 
-    resultat.message = traduit(L"Mauvais format de fichier ou données corrompues");
+    resultat.message = traduit(L"Mauvais format de fichier ou données corrompues", langue);
     // A shorter file is no record: what it lacks would be made up.
     if (octets->size() < TAILLE_DOCUMENT)
         return resultat;
     Document_PV lu = lit_image(octets->data(), TAILLE_DOCUMENT);
-    if (const std::optional<std::wstring> refus = lu.premier_refus()) {
+    if (const std::optional<std::wstring> refus = lu.premier_refus(langue)) {
         if (!refus->empty())
             resultat.message += L": " + *refus;
         return resultat;
     }
-    const Extension_lue extension = lit_extension(octets->data() + TAILLE_DOCUMENT, octets->size() - TAILLE_DOCUMENT);
+    const Extension_lue extension = lit_extension(octets->data() + TAILLE_DOCUMENT, octets->size() - TAILLE_DOCUMENT, langue);
     if (!extension.refus.empty()) {
         resultat.message += L": " + extension.refus;
         return resultat;
     }
     lu.meteo = extension.reglages;
 
-    document_courant = lu;
+    document = lu;
     resultat.accepte = true;
     resultat.message = nom_fichier;
     return resultat;
@@ -293,8 +294,8 @@ Ecriture_fichier enregistre_fichier(const fs::path& chemin, std::string_view oct
     return Ecriture_fichier{ecrit ? 0 : (errno != 0 ? errno : EIO)};
 }
 
-Ecriture_fichier enregistre_document(const fs::path& chemin)
+Ecriture_fichier enregistre_document(const fs::path& chemin, const Document_PV& document)
 {
-    const std::vector<unsigned char> octets = octets_document(document_courant);
+    const std::vector<unsigned char> octets = octets_document(document);
     return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Opening and saving documents: document_courant from and to a file
-// holding its 160-byte image and its extension, and the careful save of
+// Opening and saving documents: a document from and to a file holding its
+// 160-byte image and its extension, and the careful save of
 // any bytes it is written with. No window here; the window's commands add the dialogs, the
 // kind list and the repaint.
 
@@ -14,7 +14,7 @@
 struct Resultat_chargement
 {
     bool accepte;
-    std::wstring message; // already in the current language
+    std::wstring message; // already in the language asked
 };
 
 // Reads the 160-byte image and the extension after it, if any. Anything
@@ -24,10 +24,11 @@ struct Resultat_chargement
 // refused by lit_extension gives "Mauvais format de fichier ou données
 // corrompues", followed by ": " and the message of the first value refused
 // when a field has one ("...: Latitude non valide") or the extension's
-// refusal; in all these cases document_courant is left alone. An accepted
-// record replaces document_courant; the message is then nom_fichier.
-Resultat_chargement charge_document(const std::filesystem::path& chemin,
-                                    const std::wstring& nom_fichier);
+// refusal, in langue (0 French, 1 English); in all these cases document is
+// left alone. An accepted record replaces document; the message is then
+// nom_fichier.
+Resultat_chargement charge_document(const std::filesystem::path& chemin, const std::wstring& nom_fichier,
+                                    Document_PV& document, std::int32_t langue);
 
 // How a write ended: erreur is 0 when the file holds the new bytes, else
 // the errno of the step that failed (never 0 then).
@@ -51,9 +52,9 @@ struct Ecriture_fichier
 // digits) are removed. Documents and exported tables alike.
 Ecriture_fichier enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
 
-// Writes document_courant's bytes (octets_document) to chemin by
+// Writes the document's bytes (octets_document) to chemin by
 // enregistre_fichier.
-Ecriture_fichier enregistre_document(const std::filesystem::path& chemin);
+Ecriture_fichier enregistre_document(const std::filesystem::path& chemin, const Document_PV& document);
 
 // Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills
 // the program by default; ignored, the write fails with EFBIG and the save

@@ -1,12 +1,11 @@
 #include "settings/document_pv.h"
 
+#include "settings/dictionnaire.h"
 #include "settings/erreur_pv.h"
 #include "settings/reglages.h"
 #include "settings/saisies.h"
 
 #include <initializer_list>
-
-Document_PV document_courant;
 
 namespace {
 
@@ -80,7 +79,7 @@ std::optional<std::wstring> refus_reglages(Document_PV document, std::initialize
 
 } // namespace
 
-std::optional<std::wstring> Document_PV::premier_refus() const
+std::optional<std::wstring> Document_PV::premier_refus(std::int32_t langue) const
 {
     auto refus = refus_reglages(*this, {Reglage::decalage, Reglage::longitude});
     if (!refus)
@@ -91,6 +90,8 @@ std::optional<std::wstring> Document_PV::premier_refus() const
         refus = refus_duree(increment);
     if (!refus)
         refus = refus_reglages(*this, {Reglage::azimut, Reglage::pendage, Reglage::latitude, Reglage::surface});
+    if (refus)
+        refus = traduit(*refus, langue);
     return refus;
 }
 

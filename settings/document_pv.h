@@ -1,6 +1,6 @@
 #pragma once
 // Everything the user chooses for one simulation: the site, the panel and
-// the measurement period. One record, document_courant, lives for the run.
+// the measurement period, in one record.
 
 #include "core/date_pv.h"
 #include "core/panneau_pv.h"
@@ -35,17 +35,15 @@ public:
     // the start is a date of the calendar in GMT, and each duration holds
     // one unit. The kind of cells is not checked: the window shows an
     // unknown kind as none.
-    bool est_valide() const { return !premier_refus(); }
+    bool est_valide() const { return !premier_refus(0); }
     // Nothing when the record passes; otherwise the message of the first
     // value refused, in the order of the image: its field's own, in the
-    // current language, or an empty text for a value no field shows (the
-    // minutes, a second unit in a duration).
-    std::optional<std::wstring> premier_refus() const;
+    // language given (0 French, 1 English), or an empty text for a value no
+    // field shows (the minutes, a second unit in a duration).
+    std::optional<std::wstring> premier_refus(std::int32_t langue) const;
     // The site these settings describe, as the models take it.
     Site_PV site() const;
 };
-
-extern Document_PV document_courant;
 
 // What a first run starts from when there is no default document to read:
 // the record's start moved to year 14, through the year field's own rule.

@@ -1,11 +1,9 @@
 #include "settings/erreur_pv.h"
 
-#include "settings/dictionnaire.h"
-
 #include <optional>
 
 Erreur_PV::Erreur_PV(const std::wstring& texte)
-    : message(traduit(texte.empty() ? std::wstring(L"Pas d'erreur") : texte))
+    : message(texte.empty() ? std::wstring(L"Pas d'erreur") : texte)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A field text that is refused, with its message already in the current language.
+// A field text that is refused, with its message in French: the dictionary's
+// key, brought into a language where it is shown.
 
 #include <cstdint>
 #include <string>

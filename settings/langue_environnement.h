@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// langue_courante's value (0 French, 1 English) for one locale name such as
+// The language (0 French, 1 English) for one locale name such as
 // "fr_FR.UTF-8", "fr", "fr_CA" or "en_US": French for the language fr,
 // alone or with the country FR (either case), whatever the codeset and
 // modifier; English for anything else.

@@ -9,8 +9,8 @@
 
 #include <string>
 
-// What a change of one setting gives. Accepted: the success text, in French
-// (translated when shown). Refused: the field's message, already translated.
+// What a change of one setting gives: the success text when accepted, the
+// field's message when refused, both in French (translated when shown).
 struct Resultat_saisie
 {
     bool accepte;

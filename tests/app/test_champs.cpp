@@ -3,6 +3,7 @@
 
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"

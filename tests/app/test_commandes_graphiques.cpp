@@ -5,6 +5,7 @@
 #include "support/fenetre_de_test.h"
 #include "support/sablier_observe.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "charts/graphique.h"
 #include "core/periode.h"
@@ -292,7 +293,7 @@ TEST_F(Commandes, PuissanceEnWattsEtSonMaximum)
     commande(ID_RAPPORT);
     double plus_grande = 0;
     for (const Date_PV& instant : echantillons_periode(document_courant.debut, document_courant.duree, une_heure))
-        plus_grande = std::max(plus_grande, puissance_instant(instant, document_courant.panneau).puissance);
+        plus_grande = std::max(plus_grande, puissance_instant(document_courant, instant, document_courant.panneau).puissance);
     const Tmise_en_page m = dessine(g);
     EXPECT_EQ(m.titre_y.texte, L"Power(W)");
     ASSERT_TRUE(g->donne_marque() && g->donne_marque()->valeur);
@@ -363,7 +364,7 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     const std::wstring energie = [] {
         const std::wstring t = table_production(document_courant.debut, document_courant.duree,
                                                 document_courant.increment, Modele_ciel_clair(),
-                                                site_commun(document_courant.panneau), document_courant.panneau)
+                                                site_commun(document_courant, document_courant.panneau), document_courant.panneau, langue_courante)
                                    .texte;
         return t.substr(t.rfind(L"\nProduction sur la période = ") + 1);
     }();

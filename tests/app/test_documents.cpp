@@ -4,6 +4,7 @@
 #include "support/document_outils.h"
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"

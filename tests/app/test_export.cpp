@@ -5,6 +5,7 @@
 #include "support/site_commun.h"
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "presentation/csv.h"
 #include "presentation/tables_graphiques.h"
@@ -110,10 +111,10 @@ struct Export : FenetreDeTest
     std::string production_attendue() const
     {
         const Releve r = table_production(document_courant.debut, document_courant.duree, document_courant.increment,
-                                          Modele_ciel_clair(), site_commun(document_courant.panneau),
-                                          document_courant.panneau)
+                                          Modele_ciel_clair(), site_commun(document_courant, document_courant.panneau),
+                                          document_courant.panneau, langue_courante)
                              .releve;
-        return texte_csv(r);
+        return texte_csv(r, langue_courante);
     }
 };
 
@@ -202,10 +203,10 @@ TEST_F(Export, RemplaceLeFichierChoisi)
     wxTEST_DIALOG(commande(ID_EXPORTER), Export_vers(chemin, vu));
     EXPECT_EQ(vu.titre, L"Export...");
     const Releve r = table_analemme(document_courant.debut, document_courant.duree, document_courant.increment,
-                                    site_commun(document_courant.panneau), document_courant.panneau)
+                                    site_commun(document_courant, document_courant.panneau), document_courant.panneau, langue_courante)
                          .releve;
     const std::string csv = contenu(chemin);
-    EXPECT_EQ(csv, texte_csv(r));
+    EXPECT_EQ(csv, texte_csv(r, langue_courante));
     EXPECT_EQ(csv.rfind("year,month,day,hour,minute,X,Y\r\n20,6,21,12,0,", 0), 0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 184);
     EXPECT_EQ(noms(prefixe).count("positions.csv"), 1u);

@@ -2,6 +2,7 @@
 #include "support/fenetre_de_test.h"
 #include "support/sablier_observe.h"
 
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "charts/bilan_printout.h"
 #include "charts/previsualisation.h"

@@ -1,6 +1,7 @@
 #include "support/etat_commun.h"
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/apropos.h"
 #include "app/identifiants.h"
 #include "app/langue_systeme.h"

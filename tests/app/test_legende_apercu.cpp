@@ -5,6 +5,7 @@
 #include "support/fenetre_de_test.h"
 
 #include "app/dialogue_meteo.h"
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "charts/bilan_printout.h"
 #include "settings/document_pv.h"

@@ -4,6 +4,7 @@
 
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/aide.h"
 #include "app/formats.h"
 #include "app/identifiants.h"

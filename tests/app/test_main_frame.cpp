@@ -1,5 +1,6 @@
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/apropos.h"
 #include "app/disposition.h"
 #include "settings/document_pv.h"

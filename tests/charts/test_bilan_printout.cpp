@@ -24,35 +24,30 @@ namespace {
 // at 600 dpi shown on a 96-dpi screen.
 struct BilanDeTest : ::testing::Test
 {
+    // The settings a printout is made from.
+    Document_PV reglages;
+
     void SetUp() override
     {
-        langue_courante = 0;
-        document_courant = Document_PV();
         // 10:00 GMT on 1 March of year 20, one day, every 6 hours, one hour east.
-        document_courant.debut = Date_PV(0, 10, 1, 3, 20);
-        document_courant.duree = Date_duree_PV(0, 0, 1, 0, 0);
-        document_courant.increment = Date_duree_PV(0, 6, 0, 0, 0);
-        document_courant.decalage = 1;
-        document_courant.longitude = 0;
-        document_courant.heure_ete = false;
+        reglages.debut = Date_PV(0, 10, 1, 3, 20);
+        reglages.duree = Date_duree_PV(0, 0, 1, 0, 0);
+        reglages.increment = Date_duree_PV(0, 6, 0, 0, 0);
+        reglages.decalage = 1;
+        reglages.longitude = 0;
+        reglages.heure_ete = false;
     }
 
     void TearDown() override
     {
         if (bilan)
             bilan->SetDC(nullptr);
-        langue_courante = 0;
-        document_courant = Document_PV();
-        document_courant.decalage = 0;
-        document_courant.longitude = 0;
-        document_courant.heure_ete = false;
     }
 
     // The printout is made from the settings in force at this call.
     void dessine_sur(int largeur, int hauteur, int largeur_page_imprimante = 4961, int ppp_imprimante = 600)
     {
-        Document_PV document = document_courant;
-        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", document, noms);
+        bilan = std::make_unique<BilanEnregistre>("Prévisualisation", reglages, 0, noms);
         image = wxBitmap(largeur, hauteur, 24);
         dc.SelectObject(image);
         bilan->SetDC(&dc);
@@ -95,23 +90,23 @@ TEST_F(BilanDeTest, PageEntiere)
 {
     // What the page must show, from the settings of the moment.
     const std::vector<Date_PV> instants = echantillons_periode(
-        document_courant.debut, document_courant.duree, document_courant.increment);
+        reglages.debut, reglages.duree, reglages.increment);
     ASSERT_EQ(instants.size(), 5u);
     std::vector<std::wstring> puissances, incidences;
     for (const Date_PV& t : instants) {
-        const Production_ciel_clair m = puissance_instant(t, document_courant.panneau);
+        const Production_ciel_clair m = puissance_instant(reglages, t, reglages.panneau);
         puissances.push_back(texte_tronque(m.puissance));
         incidences.push_back(texte_tronque(m.incidence));
     }
     const double energie =
-        production_periode(document_courant.debut, document_courant.duree, document_courant.panneau);
+        production_periode(reglages, reglages.debut, reglages.duree, reglages.panneau);
 
     dessine_sur(794, 1123);
     // Edits after the printout was made change nothing in it.
-    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
-    document_courant.panneau.azimut = 90;
-    document_courant.decalage = 4;
-    document_courant.longitude = 60;
+    reglages.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    reglages.panneau.azimut = 90;
+    reglages.decalage = 4;
+    reglages.longitude = 60;
 
     bilan->OnPreparePrinting();
     EXPECT_EQ(bilan->nb_pages, 1);
@@ -154,9 +149,9 @@ TEST_F(BilanDeTest, PageEntiere)
     // 23:00 in March: no light.
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5].texte, L" 0");
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5 + 1].texte, L"-1");
-    // The class-wide values are the edited ones again.
-    EXPECT_EQ(document_courant.decalage, 4);
-    EXPECT_EQ(document_courant.longitude, 60);
+    // Printing left the edited settings as they are.
+    EXPECT_EQ(reglages.decalage, 4);
+    EXPECT_EQ(reglages.longitude, 60);
 }
 
 TEST_F(BilanDeTest, EncreALaPlaceDesCellules)
@@ -194,7 +189,7 @@ TEST_F(BilanDeTest, EncreALaPlaceDesCellules)
 
 TEST_F(BilanDeTest, SansContexte)
 {
-    BilanPrintout bilan("Impression", document_courant);
+    BilanPrintout bilan("Impression", reglages, 0);
     EXPECT_EQ(bilan.lignes_par_page(), 1);
     EXPECT_EQ(bilan.lignes_utiles(), -7);
     EXPECT_TRUE(bilan.HasPage(1));
@@ -255,8 +250,8 @@ TEST_F(BilanDeTest, LegendeSelonLaLargeurDeLaPage)
         int largeur, hauteur, largeur_imprimante;
     } cas[] = {{794, 1123, 4961}, {1123, 794, 7016}, {559, 794, 3496}, {256, 600, 1600}};
     // Twelve days hourly, 289 samples: a few pages.
-    document_courant.duree = Date_duree_PV(0, 0, 12, 0, 0);
-    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    reglages.duree = Date_duree_PV(0, 0, 12, 0, 0);
+    reglages.increment = Date_duree_PV(0, 1, 0, 0, 0);
     const auto periode = [](std::wstring forme) {
         const std::wstring avant = L"Durée de mesure j 1, Incrément h 6";
         return forme.replace(forme.find(avant), avant.size(), L"Durée de mesure j 12, Incrément h 1");
@@ -328,8 +323,8 @@ TEST_F(BilanDeTest, LeTexteResteDansLesMargesDeLaMiseEnPage)
     // An A4 page at 600 dpi shown at 100 % on a 96-dpi screen: 794 x 1123
     // pixels, 3.78 pixels a millimetre. The ink of the caption and of the
     // table starts at the margins, and stays inside them, on every page.
-    document_courant.duree = Date_duree_PV(0, 0, 12, 0, 0);
-    document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    reglages.duree = Date_duree_PV(0, 0, 12, 0, 0);
+    reglages.increment = Date_duree_PV(0, 1, 0, 0, 0);
     const double pixels_par_mm = 794.0 / 210.0;
     for (int marge : {15, 25, 0}) {
         SCOPED_TRACE(marge);

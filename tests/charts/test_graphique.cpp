@@ -74,11 +74,10 @@ TEST_F(Graphique, SerieSansNom)
 {
     // "sans titre" has no English entry: the same text in both languages.
     for (std::int32_t langue : {0, 1}) {
-        langue_courante = langue;
+        graphique->langue = langue;
         EXPECT_TRUE(graphique->ajoute_serie(L"", palette()[5]));
         EXPECT_EQ(graphique->donne_series().back().nom, L"sans titre");
     }
-    langue_courante = 0;
 }
 
 TEST_F(Graphique, PointsAcceptesEtRefuses)

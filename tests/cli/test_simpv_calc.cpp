@@ -5,6 +5,7 @@
 #include "lance_commande.h"
 #include "manuel.h"
 
+#include "cli/etat_calc.h"
 #include "core/optimum.h"
 #include "core/periode.h"
 #include "support/site_commun.h"
@@ -48,15 +49,12 @@ void attend_proche(double valeur, double attendu, double relatif, const std::str
 // The message a refused text leaves, in a language.
 std::string message(const std::function<void()>& saisie, std::int32_t langue)
 {
-    const std::int32_t avant = langue_courante;
-    langue_courante = langue;
     std::wstring texte;
     try {
         saisie();
     } catch (const Erreur_PV& e) {
-        texte = e.message;
+        texte = traduit(e.message, langue);
     }
-    langue_courante = avant;
     std::string utf8;
     for (wchar_t c : texte) {
         // The messages are Latin-1.
@@ -81,7 +79,7 @@ std::vector<Ligne_table> echantillons(const Date_PV& debut, const Date_PV& duree
                                      const Panneau_PV& panneau, bool production)
 {
     std::vector<Ligne_table> e;
-    const Site_PV site = site_commun(panneau);
+    const Site_PV site = site_commun(document_calc, panneau);
     const Panneau_prepare prepare(site, panneau);
     for (const Date_PV& instant : echantillons_periode(debut, duree, increment)) {
         const Date_PV l = instant.vers_heure_legale(site);
@@ -151,9 +149,9 @@ const std::vector<std::string> OPTIONS_TABLE = {
 // window, so legal time is GMT + 1 + 1.
 std::vector<Ligne_table> echantillons_table(bool production)
 {
-    document_courant.longitude = -2;
-    document_courant.decalage = 1;
-    document_courant.heure_ete = true;
+    document_calc.longitude = -2;
+    document_calc.decalage = 1;
+    document_calc.heure_ete = true;
     Panneau_PV p;
     p.latitude = 48;
     p.azimut = 200;
@@ -237,7 +235,7 @@ TEST_F(SimpvCalc, EnergieDeLaPeriode)
     Panneau_PV p;
     p.latitude = 40;
     p.azimut = 160;
-    const double attendu = production_periode(Date_PV(0, 0, 1, 3, 24), Date_duree_PV(0, 0, 0, 3, 0), p) / 1000;
+    const double attendu = production_periode(document_calc, Date_PV(0, 0, 1, 3, 24), Date_duree_PV(0, 0, 0, 3, 0), p) / 1000;
     const std::vector<Ligne> lignes = lit_csv(csv.sortie);
     ASSERT_EQ(lignes.size(), 2u);
     ASSERT_EQ(lignes[1].size(), 1u);
@@ -253,8 +251,8 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
 {
     // Legal time is GMT + 1, + 1 more in summer: the hours near midnight and
     // the summer-time window decide the day or month a sample counts for.
-    document_courant.decalage = 1;
-    document_courant.heure_ete = true;
+    document_calc.decalage = 1;
+    document_calc.heure_ete = true;
     Panneau_PV p;
     p.latitude = 40;
     const struct
@@ -275,11 +273,11 @@ TEST_F(SimpvCalc, EnergiesParMoisEtParJour)
         std::map<std::vector<int>, double> attendues;
         const Date_PV fin = c.debut_gmt + c.duree_modele;
         for (Date_PV t = c.debut_gmt; t <= fin; t = t + Date_PV(0, 1, 0, 0, 0)) {
-            const Date_PV l = t.vers_heure_legale(document_courant.site());
-            attendues[{l.annee, l.mois, par_jour ? l.jour : 0}] += puissance_instant(t, p).puissance / 1000;
+            const Date_PV l = t.vers_heure_legale(document_calc.site());
+            attendues[{l.annee, l.mois, par_jour ? l.jour : 0}] += puissance_instant(document_calc, t, p).puissance / 1000;
         }
         ASSERT_EQ(attendues.size(), c.parts);
-        const double total = production_periode(c.debut_gmt, c.duree_modele, p) / 1000;
+        const double total = production_periode(document_calc, c.debut_gmt, c.duree_modele, p) / 1000;
 
         const std::vector<std::string> arguments = {"energy", "--latitude", "40", "--decalage", "1", "--heure-ete",
                                                     "on", "--debut", c.debut, "--duree", c.duree, "--by", c.par};
@@ -332,7 +330,7 @@ TEST_F(SimpvCalc, OptimumContreUneRechercheExhaustive)
         for (int b = 25; b <= 35; ++b) {
             p.azimut = a;
             p.pendage = b;
-            const double e = production_periode(debut, duree, p);
+            const double e = production_periode(document_calc, debut, duree, p);
             if (e > meilleure) {
                 meilleure = e;
                 azimut = a;
@@ -341,7 +339,7 @@ TEST_F(SimpvCalc, OptimumContreUneRechercheExhaustive)
         }
     p.azimut = 100;
     p.pendage = 10;
-    const double propre = production_periode(debut, duree, p);
+    const double propre = production_periode(document_calc, debut, duree, p);
 
     const Resultat_commande csv = lance(arguments);
     ASSERT_EQ(csv.statut, 0) << csv.erreurs;
@@ -381,7 +379,7 @@ TEST_F(SimpvCalc, OptimumDEgalitesLePlusPetitAzimut)
     p.azimut = 10;
     p.pendage = 0;
     attend_proche(j["optimum"]["energy_kwh"].get<double>(),
-                  production_periode(Date_PV(0, 0, 18, 6, 24), Date_duree_PV(0, 0, 1, 0, 0), p) / 1000, 1e-9);
+                  production_periode(document_calc, Date_PV(0, 0, 18, 6, 24), Date_duree_PV(0, 0, 1, 0, 0), p) / 1000, 1e-9);
 }
 
 TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
@@ -421,10 +419,10 @@ TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[1][3], "8");
     EXPECT_EQ(lignes[1][2], "10");
-    document_courant.longitude = 70;
-    document_courant.decalage = 3;
-    document_courant.heure_ete = true;
-    EXPECT_EQ(reel_csv(lignes[1][5]), puissance_instant(Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
+    document_calc.longitude = 70;
+    document_calc.decalage = 3;
+    document_calc.heure_ete = true;
+    EXPECT_EQ(reel_csv(lignes[1][5]), puissance_instant(document_calc, Date_PV(0, 4, 10, 7, 24), d.panneau).puissance);
 
     // Summer time the document already has changes nothing: 08:00 legal
     // stays 07:00 GMT at +0.
@@ -464,12 +462,12 @@ TEST_F(SimpvCalc, SortieEtEnregistrementEntiers)
     EXPECT_EQ(lit_fichier(sortie("energie.csv")), seul.sortie);
 
     // The document holds the settings used: 05:00 legal is 03:00 GMT at +2.
-    const Resultat_chargement lu = charge_document(sortie("reglages.hdyn"), L"");
+    const Resultat_chargement lu = charge_document(sortie("reglages.hdyn"), L"", document_calc, langue_calc);
     ASSERT_TRUE(lu.accepte);
-    EXPECT_EQ(document_courant.panneau.latitude, 33);
-    EXPECT_EQ(document_courant.decalage, 2);
-    EXPECT_TRUE(document_courant.debut == Date_PV(0, 3, 5, 5, 24));
-    EXPECT_EQ(document_courant.duree.heure, 6);
+    EXPECT_EQ(document_calc.panneau.latitude, 33);
+    EXPECT_EQ(document_calc.decalage, 2);
+    EXPECT_TRUE(document_calc.debut == Date_PV(0, 3, 5, 5, 24));
+    EXPECT_EQ(document_calc.duree.heure, 6);
     // and gives the same results.
     const Resultat_commande relu = lance({"energy", "--document", sortie("reglages.hdyn")});
     EXPECT_EQ(relu.sortie, seul.sortie);

@@ -6,6 +6,7 @@
 #include "manuel.h"
 
 #include "../meteo/references.h"
+#include "cli/etat_calc.h"
 #include "settings/declarations_meteo.h"
 #include "settings/document_fichier.h"
 #include "settings/document_pv.h"
@@ -300,10 +301,10 @@ TEST_F(SimpvCalcMeteo, EnregistrementPuisDocument)
     // run from elsewhere.
     fs::create_directory(dossier_ / "d");
     fs::copy_file(chemin_echantillon(TMY3), dossier_ / "d" / "sandpoint.csv");
-    const Resultat_chargement charge = charge_document(chemin("m.hdyn"), L"m.hdyn");
+    const Resultat_chargement charge = charge_document(chemin("m.hdyn"), L"m.hdyn", document_calc, langue_calc);
     ASSERT_TRUE(charge.accepte);
-    document_courant.meteo.fichier = "sandpoint.csv";
-    ASSERT_TRUE(enregistre_document(dossier_ / "d" / "relatif.hdyn"));
+    document_calc.meteo.fichier = "sandpoint.csv";
+    ASSERT_TRUE(enregistre_document(dossier_ / "d" / "relatif.hdyn", document_calc));
     Lancement l;
     l.arguments = {"energy", "--by", "month", "--document", (dossier_ / "d" / "relatif.hdyn").string()};
     l.dossier = "/";

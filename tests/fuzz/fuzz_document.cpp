@@ -53,15 +53,15 @@ void verifie_relecture(const Document_PV& document)
 // What the window writes from the record: the summary, the axis texts, the
 // two chart tables, the curve's pixels and report pages, over the same
 // shortened period. lignes_utiles comes from the input, small and odd
-// pages included.
-void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
+// pages included, and so does the language.
+void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles, std::int32_t langue)
 {
-    texte_resume(L"Param\u00e8tres", document, L"Polycristallin");
-    textes_axe_x(document.increment, 10);
+    texte_resume(L"Param\u00e8tres", document, L"Polycristallin", langue);
+    textes_axe_x(document.increment, 10, langue);
     const Date_PV& duree = duree_de_l_energie(document);
     const Table_production t = table_production(document.debut, duree, document.increment, Modele_ciel_clair(),
-                                                document.site(), document.panneau);
-    table_analemme(document.debut, duree, document.increment, document.site(), document.panneau);
+                                                document.site(), document.panneau, langue);
+    table_analemme(document.debut, duree, document.increment, document.site(), document.panneau, langue);
 
     // The axes as the Rapport command sets them, then the curve's pixels.
     Taxe axe_x, axe_y;
@@ -79,8 +79,8 @@ void ecrit_les_textes(const Document_PV& document, std::int32_t lignes_utiles)
         raccourci.duree = UNE_SEMAINE;
     const Tableau_rapport tableau = calcule_tableau_rapport(raccourci);
     const std::int32_t pages = compte_pages(std::int64_t(tableau.echantillons.size()), lignes_utiles);
-    textes_page(1, tableau, lignes_utiles);
-    textes_page(pages, tableau, lignes_utiles);
+    textes_page(1, tableau, lignes_utiles, langue);
+    textes_page(pages, tableau, lignes_utiles, langue);
 }
 
 // The same bytes as a file: opened, it must give the record read from
@@ -98,13 +98,13 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
         std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(octets), std::streamsize(taille));
     }
-    document_courant = Document_PV();
+    Document_PV ouvert;
     Document_PV attendu = lit_image(octets, taille);
     const Extension_lue extension = taille >= TAILLE_DOCUMENT
-                                        ? lit_extension(octets + TAILLE_DOCUMENT, taille - TAILLE_DOCUMENT)
+                                        ? lit_extension(octets + TAILLE_DOCUMENT, taille - TAILLE_DOCUMENT, 0)
                                         : Extension_lue{};
     attendu.meteo = extension.reglages;
-    const Resultat_chargement r = charge_document(chemin, L"document.hdyn");
+    const Resultat_chargement r = charge_document(chemin, L"document.hdyn", ouvert, 0);
     // Only a whole record with a readable extension, or none, may be accepted.
     if (r.accepte != (taille >= TAILLE_DOCUMENT && attendu.est_valide() && extension.refus.empty()))
         std::abort();
@@ -112,14 +112,14 @@ void passe_par_un_fichier(const std::uint8_t* octets, std::size_t taille)
         return;
     // What an extension holds, written again, reads back the same.
     const std::vector<unsigned char> reecrite = image_extension(attendu.meteo);
-    const Extension_lue relue = lit_extension(reecrite.data(), reecrite.size());
+    const Extension_lue relue = lit_extension(reecrite.data(), reecrite.size(), 0);
     if (!relue.refus.empty() || relue.reglages != attendu.meteo)
         std::abort();
-    if (octets_document(document_courant) != octets_document(attendu) || !enregistre_document(chemin))
+    if (octets_document(ouvert) != octets_document(attendu) || !enregistre_document(chemin, ouvert))
         std::abort();
     std::ifstream relu(chemin, std::ios::binary);
     const std::vector<char> contenu{std::istreambuf_iterator<char>(relu), {}};
-    const std::vector<unsigned char> image = octets_document(document_courant);
+    const std::vector<unsigned char> image = octets_document(ouvert);
     if (contenu.size() != image.size() || !std::equal(contenu.begin(), contenu.end(), image.begin(),
                                                       [](char a, unsigned char b) { return (unsigned char)a == b; }))
         std::abort();
@@ -181,8 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     const Panneau_prepare prepare(document.site(), document.panneau);
     for (std::size_t i = 0; i < echantillons.size() && i < POINTS_ANALEMME; ++i)
         prepare.analemme(echantillons[i]);
-    // The bytes past the record choose the page height: -10 to 117 rows of table.
+    // The bytes past the record choose the page height: -10 to 117 rows of
+    // table, and the language by the byte's top bit.
     const std::int32_t lignes_utiles = taille > TAILLE_DOCUMENT ? std::int32_t(octets[TAILLE_DOCUMENT] % 128) - 10 : 58;
-    ecrit_les_textes(document, lignes_utiles);
+    const std::int32_t langue = taille > TAILLE_DOCUMENT ? octets[TAILLE_DOCUMENT] / 128 : 0;
+    ecrit_les_textes(document, lignes_utiles, langue);
     return 0;
 }

@@ -74,21 +74,17 @@ TEST(BarresMensuelles, EnergiesDuDecoupageParMois)
 
 TEST(BarresMensuelles, NomsDesMoisDansLesDeuxLangues)
 {
-    langue_courante = 0;
-    EXPECT_EQ(nom_mois_court(1), L"janv.");
-    EXPECT_EQ(nom_mois_court(8), L"août");
-    EXPECT_EQ(nom_mois_court(12), L"déc.");
-    EXPECT_EQ(nom_mois_court(13), L"13");
-    langue_courante = 1;
-    EXPECT_EQ(nom_mois_court(1), L"Jan");
-    EXPECT_EQ(nom_mois_court(9), L"Sep");
-    EXPECT_EQ(nom_mois_court(12), L"Dec");
-    langue_courante = 0;
+    EXPECT_EQ(nom_mois_court(1, 0), L"janv.");
+    EXPECT_EQ(nom_mois_court(8, 0), L"août");
+    EXPECT_EQ(nom_mois_court(12, 0), L"déc.");
+    EXPECT_EQ(nom_mois_court(13, 0), L"13");
+    EXPECT_EQ(nom_mois_court(1, 1), L"Jan");
+    EXPECT_EQ(nom_mois_court(9, 1), L"Sep");
+    EXPECT_EQ(nom_mois_court(12, 1), L"Dec");
 }
 
 TEST(BarresMensuelles, ACoteOuDessousSelonLaPlaceLaisseeALaCourbe)
 {
-    langue_courante = 0;
     const struct
     {
         Ttaille ecran;
@@ -114,7 +110,7 @@ TEST(BarresMensuelles, ACoteOuDessousSelonLaPlaceLaisseeALaCourbe)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.ecran.w << "x" << c.ecran.h);
-        const Tbarres b = met_en_page_barres(annee(1, 12), c.ecran, police_modele(c.ecran));
+        const Tbarres b = met_en_page_barres(annee(1, 12), c.ecran, police_modele(c.ecran), 0);
         EXPECT_EQ(b.a_cote, c.a_cote);
         EXPECT_EQ(b.zone.x, c.zone.x);
         EXPECT_EQ(b.zone.y, c.zone.y);
@@ -154,11 +150,10 @@ TEST(BarresMensuelles, RienNeSeChevaucheDe300x300APleinEcran)
         {"99 years", annee(1, 1188), false},
     };
     for (const std::int32_t langue : {0, 1}) {
-        langue_courante = langue;
         for (const Ttaille ecran : tailles)
             for (const auto& s : series) {
                 SCOPED_TRACE(testing::Message() << s.nom << " " << ecran.w << "x" << ecran.h << " langue " << langue);
-                const Tbarres b = met_en_page_barres(s.energies, ecran, police_modele(ecran));
+                const Tbarres b = met_en_page_barres(s.energies, ecran, police_modele(ecran), langue);
                 const Tboite courbe{0, 0, b.courbe.w, b.courbe.h};
                 EXPECT_TRUE(dans(b.zone, {0, 0, ecran.w, ecran.h}));
                 EXPECT_FALSE(se_chevauchent(b.zone, courbe));
@@ -206,5 +201,4 @@ TEST(BarresMensuelles, RienNeSeChevaucheDe300x300APleinEcran)
                 EXPECT_TRUE(b.barres[0].mois);
             }
     }
-    langue_courante = 0;
 }

@@ -118,16 +118,16 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
         std::wstring table;
         Releve releve;
         if (c.production) {
-            const Table_production t = table_production(c.debut, c.duree, c.increment, ciel, site, panneau);
+            const Table_production t = table_production(c.debut, c.duree, c.increment, ciel, site, panneau, 0);
             table = t.texte;
             releve = t.releve;
         } else {
-            const Table_analemme t = table_analemme(c.debut, c.duree, c.increment, site, panneau);
+            const Table_analemme t = table_analemme(c.debut, c.duree, c.increment, site, panneau, 0);
             table = t.texte;
             releve = t.releve;
         }
         EXPECT_EQ(releve.nature, c.production ? Nature_releve::production : Nature_releve::analemme);
-        const std::vector<Enregistrement> csv = lit_csv(texte_csv(releve));
+        const std::vector<Enregistrement> csv = lit_csv(texte_csv(releve, 0));
         const std::size_t attendus = 1 + c.echantillons + (c.energies > 0 ? 2 + c.energies : 0);
         ASSERT_EQ(csv.size(), attendus);
         EXPECT_EQ(csv[0], c.production ? Enregistrement({"année", "mois", "jour", "heure", "minute", "puissance (W)",
@@ -221,7 +221,6 @@ TEST_F(Csv, EntetesDansLaLangueCourante)
          "année,mois,énergie (kWh)\r\n20,6,700\r\n20,7,0.000125\r\n"},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
         Releve r;
         r.nature = c.nature;
         if (c.nature == Nature_releve::production)
@@ -229,13 +228,12 @@ TEST_F(Csv, EntetesDansLaLangueCourante)
         r.ajoute(date, valeurs);
         if (c.energies)
             r.energies = *c.energies;
-        EXPECT_EQ(texte_csv(r), c.attendu);
+        EXPECT_EQ(texte_csv(r, c.langue), c.attendu);
     }
     // No sample: the header alone.
-    langue_courante = 1;
     Releve vide;
     vide.nature = Nature_releve::analemme;
-    EXPECT_EQ(texte_csv(vide), "year,month,day,hour,minute,X,Y\r\n");
+    EXPECT_EQ(texte_csv(vide, 1), "year,month,day,hour,minute,X,Y\r\n");
 }
 
 TEST_F(Csv, ChampsEtNombres)

@@ -162,19 +162,20 @@ TEST_F(Energies, LesLignesApresLEnergieDeLaPeriode)
          L"\nMonthly production\nm 12\t" + kwh(m12) + L" kWh\nm  1\ty  1\t" + kwh(m1) + L" kWh"},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
         const Table_production t =
-            table_production(juin, Date_duree_PV(0, 0, 3, 0, 0), une_heure, ciel, site, panneau);
+            table_production(juin, Date_duree_PV(0, 0, 3, 0, 0), une_heure, ciel, site, panneau, c.langue);
         // The energy line is unchanged, and the energies by day follow it.
         const std::wstring fin =
-            ligne_energie(production_periode(juin, Date_duree_PV(0, 0, 3, 0, 0), ciel, site, panneau)) + c.jours;
+            ligne_energie(production_periode(juin, Date_duree_PV(0, 0, 3, 0, 0), ciel, site, panneau), c.langue) +
+            c.jours;
         ASSERT_GE(t.texte.size(), fin.size());
         EXPECT_EQ(t.texte.substr(t.texte.size() - fin.size()), fin);
         EXPECT_EQ(t.texte[t.texte.size() - fin.size() - 1], L'\n');
-        EXPECT_EQ(lignes_energies(bilan_energie(decembre, Date_duree_PV(0, 0, 40, 0, 0), ciel, site, panneau)),
-                  c.mois);
+        EXPECT_EQ(
+            lignes_energies(bilan_energie(decembre, Date_duree_PV(0, 0, 40, 0, 0), ciel, site, panneau), c.langue),
+            c.mois);
     }
-    EXPECT_EQ(lignes_energies(bilan_energie(juin, Date_duree_PV(0, 0, 1, 0, 0), ciel, site, panneau)), L"");
+    EXPECT_EQ(lignes_energies(bilan_energie(juin, Date_duree_PV(0, 0, 1, 0, 0), ciel, site, panneau), 0), L"");
 }
 
 TEST_F(Energies, IndependantesDuPas)
@@ -185,10 +186,10 @@ TEST_F(Energies, IndependantesDuPas)
     const Date_duree_PV duree(0, 0, 0, 2, 0);
     const Bilan_energie attendu = bilan_energie(debut, duree, ciel, site, Panneau_PV());
     ASSERT_EQ(attendu.parts.size(), 3u);
-    const std::wstring fin = ligne_energie(attendu.total) + lignes_energies(attendu);
+    const std::wstring fin = ligne_energie(attendu.total, 0) + lignes_energies(attendu, 0);
     for (const Date_duree_PV& pas : {une_heure, Date_duree_PV(0, 5, 0, 0, 0), Date_duree_PV(0, 0, 1, 0, 0),
                                      Date_duree_PV(0, 0, 0, 1, 0), Date_duree_PV()}) {
-        const Table_production t = table_production(debut, duree, pas, ciel, site, Panneau_PV());
+        const Table_production t = table_production(debut, duree, pas, ciel, site, Panneau_PV(), 0);
         ASSERT_EQ(t.releve.energies.size(), attendu.parts.size());
         for (std::size_t i = 0; i < attendu.parts.size(); ++i)
             EXPECT_EQ(t.releve.energies[i].energie, attendu.parts[i].energie) << i;

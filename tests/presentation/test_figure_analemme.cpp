@@ -57,7 +57,7 @@ void attend_memes(const std::vector<Ttroncon>& obtenus, const std::vector<Ttronc
 Tfigure figure_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
                         const Panneau_PV& panneau)
 {
-    return table_analemme(debut, duree, increment, Site_PV(), panneau).figure;
+    return table_analemme(debut, duree, increment, Site_PV(), panneau, 0).figure;
 }
 
 Panneau_PV panneau(std::int32_t azimut, std::int32_t pendage)
@@ -114,7 +114,7 @@ TEST(FigureAnalemme, LesValeursDeLaTable)
     // its X and Y, an unseen sample as 0.00, 0.00 and ends a run.
     const Date_PV debut(0, 0, 20, 6, 20);
     const Date_duree_PV duree(0, 0, 2, 0, 0);
-    const std::wstring table = table_analemme(debut, duree, une_heure, Site_PV(), panneau(0, 90)).texte;
+    const std::wstring table = table_analemme(debut, duree, une_heure, Site_PV(), panneau(0, 90), 0).texte;
     const Tfigure f = figure_analemme(debut, duree, une_heure, panneau(0, 90));
     ASSERT_GE(f.troncons.size(), 2u);
 

@@ -17,15 +17,7 @@
 
 namespace {
 
-// The site values every case starts from, and the language.
-struct PagesRapport : ::testing::Test
-{
-    void SetUp() override
-    {
-        langue_courante = 0;
-    }
-    void TearDown() override { langue_courante = 0; }
-};
+using PagesRapport = ::testing::Test;
 
 } // namespace
 
@@ -189,10 +181,9 @@ TEST_F(PagesRapport, TextesDUnePage)
     };
     attendus.insert(attendus.end(), lignes.begin(), lignes.end());
     attendus.push_back({L"Production sur la période =    1.2 kWh", {2, 9}});
-    EXPECT_EQ(textes_page(1, tableau, 60), attendus);
+    EXPECT_EQ(textes_page(1, tableau, 60, 0), attendus);
 
-    langue_courante = 1;
-    const std::vector<Texte_place> textes = textes_page(1, tableau, 60);
+    const std::vector<Texte_place> textes = textes_page(1, tableau, 60, 1);
     ASSERT_EQ(textes.size(), attendus.size());
     const wchar_t* titres_en[] = {L"PAGE  1", L"Power", L"Incidence", L"hour", L"day", L"mont"};
     for (int k = 0; k < 6; ++k)
@@ -206,11 +197,11 @@ TEST_F(PagesRapport, DernierePageSansEchantillon)
     Tableau_rapport tableau;
     tableau.echantillons.resize(118);
     tableau.energie = 22897.04;
-    const std::vector<Texte_place> textes = textes_page(2, tableau, 60);
+    const std::vector<Texte_place> textes = textes_page(2, tableau, 60, 0);
     ASSERT_EQ(textes.size(), 7u);
     EXPECT_EQ(textes.front(), (Texte_place{L"PAGE  2", {2, 3}}));
     EXPECT_EQ(textes.back(), (Texte_place{L"Production sur la période =   22.9 kWh", {2, 6}}));
-    EXPECT_EQ(textes_page(1, tableau, 60).size(), 6u + 5u * 118u);
+    EXPECT_EQ(textes_page(1, tableau, 60, 0).size(), 6u + 5u * 118u);
 }
 
 TEST_F(PagesRapport, TableauAvecLeSiteDuDocument)
@@ -309,7 +300,7 @@ TEST(LegendeRapport, CelluleSansChevauchementDansLaPage)
             tableau.echantillons.assign(std::size_t(n), {12345.6, 89.9, 23, 31, 12});
             const std::int32_t pages = compte_pages(n, l, k.marges);
             for (std::int32_t page = 1; page <= pages; ++page)
-                for (const Texte_place& t : textes_page(page, tableau, l, k.marges))
+                for (const Texte_place& t : textes_page(page, tableau, l, 0, k.marges))
                     EXPECT_TRUE(t.cellule.ligne != legende.ligne ||
                                 t.cellule.colonne + std::int64_t(t.texte.size()) <= legende.colonne)
                         << "n " << n << ", page " << page << ": " << testing::PrintToString(t);
@@ -391,14 +382,13 @@ TEST_F(PagesRapport, FormesDeLaLegende)
          L"Measurement length h 0, Increment m 1"},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.complete)));
-        EXPECT_EQ(formes_legende(c.document, c.noms), (std::vector<std::wstring>{c.complete, c.compacte}));
+        EXPECT_EQ(formes_legende(c.document, c.noms, c.langue), (std::vector<std::wstring>{c.complete, c.compacte}));
     }
 
     // A long name keeps its first 15 and last 16 characters in the compact form.
     const std::vector<std::wstring> formes =
-        formes_legende(document_d_ete(), {L"abcdefghijklmnopqrstuvwxyz0123456789.hdyn", L""});
+        formes_legende(document_d_ete(), {L"abcdefghijklmnopqrstuvwxyz0123456789.hdyn", L""}, 1);
     EXPECT_EQ(formes[0].substr(0, 43), L"abcdefghijklmnopqrstuvwxyz0123456789.hdyn \u2014");
     EXPECT_EQ(formes[1].substr(0, 34), L"abcdefghijklmno\u2026z0123456789.hdyn \u2014");
 }
@@ -409,7 +399,7 @@ TEST_F(PagesRapport, LegendeAjusteeALaLargeur)
     const auto caracteres = [](const std::wstring& t) { return double(t.size()); };
     const Document_PV d = document_d_ete();
     const Noms_rapport noms{L"site.hdyn", L"Polycristallin"};
-    const std::vector<std::wstring> formes = formes_legende(d, noms);
+    const std::vector<std::wstring> formes = formes_legende(d, noms, 0);
     const double complete = double(formes[0].size()), compacte = double(formes[1].size());
     ASSERT_LT(compacte, complete);
 
@@ -438,11 +428,11 @@ TEST_F(PagesRapport, LegendeAjusteeALaLargeur)
         {0.5, L"\u2026"}, // nothing fits: the ellipsis alone
     };
     for (const auto& c : cas)
-        EXPECT_EQ(texte_legende(d, noms, c.largeur, caracteres), c.attendu) << c.largeur;
+        EXPECT_EQ(texte_legende(d, noms, 0, c.largeur, caracteres), c.attendu) << c.largeur;
 
     // Whatever the room, the caption takes no more, down to the ellipsis.
     for (int largeur = 1; largeur <= 250; ++largeur) {
-        const std::wstring t = texte_legende(d, noms, largeur, caracteres);
+        const std::wstring t = texte_legende(d, noms, 0, largeur, caracteres);
         EXPECT_LE(caracteres(t), largeur) << largeur;
         EXPECT_EQ(t.back() == L'\u2026', largeur < compacte) << largeur;
     }

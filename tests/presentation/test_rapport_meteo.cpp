@@ -247,9 +247,8 @@ TEST(RapportMeteo, FormesDeLaLegende)
     };
     for (const auto& c : cas) {
         d.meteo = c.reglages;
-        // The document's own caption is formes_legende's, in the language in force.
-        langue_courante = c.langue;
-        const std::vector<std::wstring> document_seul = formes_legende(d, noms);
+        // The document's own caption is formes_legende's, in the same language.
+        const std::vector<std::wstring> document_seul = formes_legende(d, noms, c.langue);
         const std::wstring tiret = L" \u2014 ";
         // The compact form's name, then the weather, then the rest of it.
         const std::wstring nom = L"site.hdyn";
@@ -257,7 +256,6 @@ TEST(RapportMeteo, FormesDeLaLegende)
         EXPECT_EQ(formes_legende_meteo(d, noms, c.langue),
                   (std::vector<std::wstring>{document_seul[0] + tiret + c.longue, document_seul[1] + tiret + c.longue,
                                              nom + tiret + c.courte + document_seul[1].substr(nom.size())}));
-        langue_courante = 0;
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(Tables, ProductionLigneParLigne)
     Site_PV une_heure_d_avance;
     une_heure_d_avance.decalage = 1;
     const Table_production t = table_production(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 1, 0, 0, 0), une_heure,
-                                                Modele_ciel_clair(), une_heure_d_avance, Panneau_PV());
+                                                Modele_ciel_clair(), une_heure_d_avance, Panneau_PV(), 0);
     const std::wstring attendu_debut = L"\nPuiss\tIncid\theure\tjour\tmois\t\n"
                                        L"3266\t 8\th 13\tj 21\tm  6\ta 20\n";
     EXPECT_EQ(t.texte.substr(0, attendu_debut.size()), attendu_debut);
@@ -41,10 +41,9 @@ TEST_F(Tables, ProductionLigneParLigne)
     const std::wstring fin = L"Production sur la période =    6.4 kWh";
     EXPECT_EQ(t.texte.substr(t.texte.size() - fin.size()), fin);
 
-    langue_courante = 1;
     const Table_production anglais =
         table_production(Date_PV(0, 0, 1, 1, 0), Date_duree_PV(), une_heure, Modele_ciel_clair(), une_heure_d_avance,
-                         Panneau_PV());
+                         Panneau_PV(), 1);
     // At night: no power, an unlit panel; year 0 has no year column.
     EXPECT_EQ(anglais.texte, L"\nPower\tIncid\thour\tday\tmonth\t\n"
                              L" 0\t-1\th  1\td  1\tm  1\n"
@@ -55,27 +54,27 @@ TEST_F(Tables, CasLimitesDuPas)
 {
     const Date_PV debut(0, 0, 21, 6, 20);
     // A null increment: the header and the energy line only.
-    const Table_production nul = table_production(debut, un_jour, Date_duree_PV(), Modele_ciel_clair(), Site_PV(), Panneau_PV());
+    const Table_production nul = table_production(debut, un_jour, Date_duree_PV(), Modele_ciel_clair(), Site_PV(), Panneau_PV(), 0);
     EXPECT_TRUE(nul.puissances.empty());
     EXPECT_EQ(nul.puissance_max, -1);
     EXPECT_EQ(nul.texte, L"\nPuiss\tIncid\theure\tjour\tmois\t\nProduction sur la période =   22.9 kWh");
     // An increment longer than the length: the start alone.
-    EXPECT_EQ(table_production(debut, une_heure, un_jour, Modele_ciel_clair(), Site_PV(), Panneau_PV()).puissances.size(), 1u);
-    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Site_PV(), Panneau_PV()).texte,
+    EXPECT_EQ(table_production(debut, une_heure, un_jour, Modele_ciel_clair(), Site_PV(), Panneau_PV(), 0).puissances.size(), 1u);
+    EXPECT_EQ(table_analemme(debut, un_jour, Date_duree_PV(), Site_PV(), Panneau_PV(), 0).texte,
               L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n");
 }
 
 TEST_F(Tables, Analemme)
 {
     const std::wstring t =
-        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Site_PV(), Panneau_PV()).texte;
+        table_analemme(Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), un_jour, Site_PV(), Panneau_PV(), 0).texte;
     const std::wstring debut = L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n0.74\t26.67\th 12\tj 21\tm  6\ta 20\n";
     EXPECT_EQ(t.substr(0, debut.size()), debut);
     const std::wstring derniere = t.substr(t.rfind(L'\n', t.size() - 2) + 1);
     EXPECT_EQ(derniere, L"-1.62\t-87.70\th 12\tj 21\tm 12\ta 20\n");
     // At night both coordinates are 0.00.
     const std::wstring nuit =
-        table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Site_PV(), Panneau_PV()).texte;
+        table_analemme(Date_PV(0, 0, 21, 6, 20), Date_duree_PV(), un_jour, Site_PV(), Panneau_PV(), 0).texte;
     EXPECT_NE(nuit.find(L"\n0.00\t0.00\th  0\t"), std::wstring::npos);
 }
 
@@ -128,10 +127,8 @@ TEST_F(Tables, LigneOmission)
         {1234567, L"\u2026 1 234 567 lignes non affichées\n", L"\u2026 1 234 567 lines not shown\n"},
     };
     for (const auto& c : cas) {
-        langue_courante = 0;
-        EXPECT_EQ(ligne_omission(c.omises), c.francais);
-        langue_courante = 1;
-        EXPECT_EQ(ligne_omission(c.omises), c.anglais);
+        EXPECT_EQ(ligne_omission(c.omises, 0), c.francais);
+        EXPECT_EQ(ligne_omission(c.omises, 1), c.anglais);
     }
 }
 
@@ -144,14 +141,14 @@ TEST_F(Tables, TexteAffichable)
     const std::wstring production = table + L"Production = 1 kWh";
     const std::size_t C = LIGNES_AFFICHABLES;
 
-    EXPECT_EQ(texte_affichable(production, 9, 2), production);
-    EXPECT_EQ(texte_affichable(production, C - 12, 2), production);
+    EXPECT_EQ(texte_affichable(production, 9, 2, 0), production);
+    EXPECT_EQ(texte_affichable(production, C - 12, 2, 0), production);
     // Room for five lines: the two opening ones, r0, r1, the omission line.
-    EXPECT_EQ(texte_affichable(production, C - 5, 2),
+    EXPECT_EQ(texte_affichable(production, C - 5, 2, 0),
               L"\nEntete\nr0\nr1\n\u2026 8 lignes non affichées\nProduction = 1 kWh");
-    EXPECT_EQ(texte_affichable(production, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\nProduction = 1 kWh");
+    EXPECT_EQ(texte_affichable(production, C, 2, 0), L"\nEntete\n\u2026 10 lignes non affichées\nProduction = 1 kWh");
     // The analemma ends with a line end: nothing follows the omission line.
-    EXPECT_EQ(texte_affichable(table, C, 2), L"\nEntete\n\u2026 10 lignes non affichées\n");
+    EXPECT_EQ(texte_affichable(table, C, 2, 0), L"\nEntete\n\u2026 10 lignes non affichées\n");
 
     // A production's end, from its energy line on, is kept whole, and its
     // lines count as lines of the area: 12 + 3 fill it exactly.
@@ -173,10 +170,9 @@ TEST_F(Tables, TexteAffichable)
          L"\u2026 2 lines not shown\n"},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
         const std::wstring avec_parts = table + c.fin;
-        EXPECT_EQ(texte_affichable(avec_parts, C - 15, 2), avec_parts);
-        EXPECT_EQ(texte_affichable(avec_parts, C - 14, 2),
+        EXPECT_EQ(texte_affichable(avec_parts, C - 15, 2, c.langue), avec_parts);
+        EXPECT_EQ(texte_affichable(avec_parts, C - 14, 2, c.langue),
                   L"\nEntete\nr0\nr1\nr2\nr3\nr4\nr5\nr6\nr7\n" + c.omission + c.fin);
     }
 }

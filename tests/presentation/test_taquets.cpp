@@ -20,13 +20,7 @@ TEST(Taquets, LargeursDesColonnes)
     //    ending their lines.
     // The weather table's "2023-06-21 13:00" (16) and "heure (UTC+13:45)"
     // (17) stay within column 0; its light, "1361" and "W/m²", within 1 and 2.
-    langue_courante = 1;
     EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 5, 4}));
-    // The language is given back.
-    EXPECT_EQ(langue_courante, 1);
-    langue_courante = 0;
-    EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 5, 4}));
-    EXPECT_EQ(langue_courante, 0);
 }
 
 TEST(Taquets, PositionsEnDixiemesDeMillimetre)

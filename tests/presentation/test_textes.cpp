@@ -9,13 +9,7 @@
 
 namespace {
 
-struct Textes : ::testing::Test
-{
-    void TearDown() override
-    {
-        langue_courante = 0;
-    }
-};
+using Textes = ::testing::Test;
 
 } // namespace
 
@@ -25,11 +19,10 @@ TEST_F(Textes, LigneDeDate)
     EXPECT_EQ(texte_champ(5), L"  5");
     EXPECT_EQ(texte_champ(-3), L" -3");
     EXPECT_EQ(texte_champ(180), L" 180");
-    EXPECT_EQ(ligne_date(L"Début de mesure", Date_PV(0, 14, 3, 6, 14)),
+    EXPECT_EQ(ligne_date(L"Début de mesure", Date_PV(0, 14, 3, 6, 14), 0),
               L"Début de mesure\th 14\tj  3\tm  6\ta 14\n");
-    EXPECT_EQ(ligne_date(L"Incrément", Date_duree_PV(0, 1, 0, 0, 0)), L"Incrément\th  1\tj  0\tm  0\n");
-    langue_courante = 1;
-    EXPECT_EQ(ligne_date(L"Début de mesure", Date_PV(0, 14, 3, 6, 14)),
+    EXPECT_EQ(ligne_date(L"Incrément", Date_duree_PV(0, 1, 0, 0, 0), 0), L"Incrément\th  1\tj  0\tm  0\n");
+    EXPECT_EQ(ligne_date(L"Début de mesure", Date_PV(0, 14, 3, 6, 14), 1),
               L"Starting hour\th 14\td  3\tm  6\ty 14\n");
 }
 
@@ -40,7 +33,7 @@ TEST_F(Textes, ResumeDesParametres)
     saisit_jour(d.duree, L"1");
     d.decalage = 1;
     d.heure_ete = true;
-    EXPECT_EQ(texte_resume(L"Latitude modifiée", d, L"Polycristallin"),
+    EXPECT_EQ(texte_resume(L"Latitude modifiée", d, L"Polycristallin", 0),
               L"Latitude modifiée\n"
               L"Début de mesure\th 12\tj 15\tm  6\ta 20\n"
               L"Durée de mesure\th  0\tj  1\tm  0\n"
@@ -49,8 +42,7 @@ TEST_F(Textes, ResumeDesParametres)
               L"Azimut\u00a0180   Pendage\u00a030   Latitude\u00a045   Longitude\u00a00   Surface\u00a020   "
               L"Décalage\u00a01\n"
               L"Heure d'été active\n");
-    langue_courante = 1;
-    const std::wstring anglais = texte_resume(L"Latitude modifiée", Document_PV(), L"Film mince");
+    const std::wstring anglais = texte_resume(L"Latitude modifiée", Document_PV(), L"Film mince", 1);
     EXPECT_EQ(anglais.substr(0, anglais.find(L'\n')), L"Latitude changed");
     EXPECT_NE(anglais.find(L"Type of panel : Film mince\n"), std::wstring::npos);
     EXPECT_NE(anglais.find(L"Azimut\u00a0180   Dip\u00a030   "), std::wstring::npos);
@@ -77,8 +69,7 @@ TEST_F(Textes, LeMessageSuitLaLangueQuelleQueSoitCelleOuIlAEteEcrit)
         {L"essai.hdyn", 1, L"essai.hdyn\n"},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
-        const std::wstring resume = texte_resume(c.message, Document_PV(), L"Polycristallin");
+        const std::wstring resume = texte_resume(c.message, Document_PV(), L"Polycristallin", c.langue);
         EXPECT_EQ(resume.substr(0, std::wcslen(c.premieres_lignes)), c.premieres_lignes) << c.message;
     }
 }
@@ -133,8 +124,7 @@ TEST_F(Textes, AxeHorizontal)
         {{0, 0, 0, 2147483647, 0}, 10, 0, L"mois", L"21474836470 par graduation", 10},
     };
     for (const auto& c : cas) {
-        langue_courante = c.langue;
-        const Textes_axe_x t = textes_axe_x(c.increment, c.pas);
+        const Textes_axe_x t = textes_axe_x(c.increment, c.pas, c.langue);
         EXPECT_EQ(t.titre, c.titre);
         EXPECT_EQ(t.unite, c.unite);
         EXPECT_EQ(t.pas, c.pas_garde);

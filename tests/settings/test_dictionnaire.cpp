@@ -2,16 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct Langue : ::testing::Test
-{
-    void TearDown() override { langue_courante = 0; }
-};
-
-} // namespace
-
-TEST_F(Langue, TraduitDansLesDeuxLangues)
+TEST(Langue, TraduitDansLesDeuxLangues)
 {
     const struct
     {
@@ -35,14 +26,12 @@ TEST_F(Langue, TraduitDansLesDeuxLangues)
         {L"", L""},
     };
     for (const auto& c : cas) {
-        langue_courante = 0;
-        EXPECT_EQ(traduit(c.texte), c.texte);
-        langue_courante = 1;
-        EXPECT_EQ(traduit(c.texte), c.anglais);
+        EXPECT_EQ(traduit(c.texte, 0), c.texte);
+        EXPECT_EQ(traduit(c.texte, 1), c.anglais);
     }
 }
 
-TEST_F(Langue, RetraduitRameneLaLangueCourante)
+TEST(Langue, RetraduitRameneALaLangueDonnee)
 {
     const struct
     {
@@ -58,14 +47,11 @@ TEST_F(Langue, RetraduitRameneLaLangueCourante)
         {L" 45", L" 45", L" 45"},
     };
     for (const auto& c : cas) {
-        langue_courante = 0;
-        EXPECT_EQ(retraduit(c.texte), c.francais);
-        langue_courante = 1;
-        EXPECT_EQ(retraduit(c.texte), c.anglais);
+        EXPECT_EQ(retraduit(c.texte, 0), c.francais);
+        EXPECT_EQ(retraduit(c.texte, 1), c.anglais);
         // There and back gives the same text.
-        const std::wstring aller = retraduit(c.texte);
-        langue_courante = 0;
-        EXPECT_EQ(retraduit(aller), c.francais);
+        const std::wstring aller = retraduit(c.texte, 1);
+        EXPECT_EQ(retraduit(aller, 0), c.francais);
     }
 }
 
@@ -89,15 +75,13 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     EXPECT_EQ(Dictionnaire_PV().taille(), 193u);
 }
 
-TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaCourante)
+TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
 {
-    // A text asked in one language whatever the current one, which is left as it is.
-    for (const std::int32_t courante : {0, 1}) {
-        langue_courante = courante;
+    // A text asked in one language whatever the one asked before it.
+    for (const std::int32_t precedente : {0, 1}) {
+        traduit(L"Ouvrir", precedente);
         EXPECT_EQ(traduit(L"Latitude non valide", 1), L"Invalid latitude");
         EXPECT_EQ(traduit(L"Latitude non valide", 0), L"Latitude non valide");
         EXPECT_EQ(traduit(L"texte sans entrée", 1), L"texte sans entrée");
-        EXPECT_EQ(langue_courante, courante);
     }
-    langue_courante = 0;
 }

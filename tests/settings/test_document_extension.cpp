@@ -71,15 +71,19 @@ Octets joint(Octets a, const Octets& b)
 
 struct Extension : DocumentPropre
 {
+    // The document the tests open and save, and the language of their messages.
+    Document_PV ouvert;
+    std::int32_t langue = 0;
+
     fs::path dossier = fs::temp_directory_path() / ("simpv-extension-" + std::to_string(std::random_device()()));
 
     void SetUp() override { fs::create_directories(dossier); }
     void TearDown() override { fs::remove_all(dossier); }
 
     // The record and its site values, as the fields leave them.
-    static void prend(const Document_PV& document)
+    void prend(const Document_PV& document)
     {
-        document_courant = document;
+        ouvert = document;
     }
 
     fs::path ecrit(const Octets& octets) const
@@ -220,16 +224,15 @@ TEST_F(Extension, TableDeDocuments)
     for (const std::int32_t langue : {0, 1})
         for (const auto& c : cas) {
             SCOPED_TRACE(std::string(c.nom) + (langue == 0 ? " (fr)" : " (en)"));
-            langue_courante = langue;
-            document_courant = avant;
+            ouvert = avant;
             const fs::path chemin = ecrit(joint(base, c.extension));
-            const Resultat_chargement r = charge_document(chemin, L"doc.hdyn");
+            const Resultat_chargement r = charge_document(chemin, L"doc.hdyn", ouvert, langue);
             if (c.francais == nullptr) {
                 EXPECT_TRUE(r.accepte) << r.message;
-                EXPECT_TRUE(memes_valeurs(document_courant, document_singulier()));
-                EXPECT_EQ(document_courant.meteo, c.lu);
+                EXPECT_TRUE(memes_valeurs(ouvert, document_singulier()));
+                EXPECT_EQ(ouvert.meteo, c.lu);
                 // Saved again: the very bytes.
-                ASSERT_TRUE(enregistre_document(chemin));
+                ASSERT_TRUE(enregistre_document(chemin, ouvert));
                 EXPECT_EQ(lit(chemin), joint(base, c.extension));
                 continue;
             }
@@ -238,8 +241,8 @@ TEST_F(Extension, TableDeDocuments)
                                               : L"Bad format or corrupted file: ")
                                      + std::wstring(langue == 0 ? c.francais : c.anglais));
             // Nothing changed.
-            EXPECT_TRUE(memes_valeurs(document_courant, avant));
-            EXPECT_EQ(document_courant.meteo, avant.meteo);
+            EXPECT_TRUE(memes_valeurs(ouvert, avant));
+            EXPECT_EQ(ouvert.meteo, avant.meteo);
         }
 }
 
@@ -247,7 +250,7 @@ TEST_F(Extension, EcriteSeulementQuandUnReglageEstUtilise)
 {
     prend(document_singulier());
     const fs::path chemin = dossier / "doc.hdyn";
-    ASSERT_TRUE(enregistre_document(chemin));
+    ASSERT_TRUE(enregistre_document(chemin, ouvert));
     EXPECT_EQ(lit(chemin), octets_de(document_singulier()));
 
     // Each setting alone, the longest path, then all: written, read back the same.
@@ -265,12 +268,12 @@ TEST_F(Extension, EcriteSeulementQuandUnReglageEstUtilise)
     seuls[8].pertes = 0;
     for (const Reglages_meteo& r : seuls) {
         prend(document_singulier());
-        document_courant.meteo = r;
-        ASSERT_TRUE(enregistre_document(chemin));
+        ouvert.meteo = r;
+        ASSERT_TRUE(enregistre_document(chemin, ouvert));
         EXPECT_EQ(lit(chemin), joint(octets_de(document_singulier()), image_extension(r)));
-        document_courant = Document_PV();
-        ASSERT_TRUE(charge_document(chemin, L"doc.hdyn").accepte);
-        EXPECT_EQ(document_courant.meteo, r);
-        EXPECT_TRUE(memes_valeurs(document_courant, document_singulier()));
+        ouvert = Document_PV();
+        ASSERT_TRUE(charge_document(chemin, L"doc.hdyn", ouvert, langue).accepte);
+        EXPECT_EQ(ouvert.meteo, r);
+        EXPECT_TRUE(memes_valeurs(ouvert, document_singulier()));
     }
 }

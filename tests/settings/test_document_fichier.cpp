@@ -1,5 +1,4 @@
 #include "support/document_outils.h"
-#include "support/etat_commun.h"
 
 #include "settings/document_fichier.h"
 #include "settings/fichier_systeme.h"
@@ -29,11 +28,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The document the tests open and save, as a first start has it at each
+// test's start.
+Document_PV ouvert;
+
 const std::wstring MAUVAIS_FORMAT = L"Mauvais format de fichier ou données corrompues";
 
 // A directory of our own under the system's temporary one, removed after.
 struct Documents : DocumentPropre
 {
+    // The language of the messages.
+    std::int32_t langue = 0;
+
     fs::path dossier;
 
     virtual fs::path racine() const { return fs::temp_directory_path(); }
@@ -41,6 +47,7 @@ struct Documents : DocumentPropre
     void SetUp() override
     {
         DocumentPropre::SetUp();
+        ouvert = Document_PV();
         dossier = racine() / ("simpv-documents-" + std::to_string(std::random_device()()));
         fs::create_directories(dossier);
     }
@@ -107,7 +114,7 @@ int enregistre_dans_un_enfant(const fs::path& chemin, bool en_tant_que_personne 
     return dans_un_enfant([&] {
         if (en_tant_que_personne && !devient_personne())
             return 2;
-        return enregistre_document(chemin) ? 0 : 1;
+        return enregistre_document(chemin, ouvert) ? 0 : 1;
     });
 }
 
@@ -121,7 +128,7 @@ struct stat etat_de(const fs::path& chemin)
 // The record saved in the tests below, and what it is on disk.
 Octets prepare_singulier()
 {
-    document_courant = document_singulier();
+    ouvert = document_singulier();
     return octets_de(document_singulier());
 }
 
@@ -140,16 +147,16 @@ Octets lit(const fs::path& chemin)
 
 void pose_site(std::int32_t decalage, std::int32_t longitude, bool heure_ete)
 {
-    document_courant.decalage = decalage;
-    document_courant.longitude = longitude;
-    document_courant.heure_ete = heure_ete;
+    ouvert.decalage = decalage;
+    ouvert.longitude = longitude;
+    ouvert.heure_ete = heure_ete;
 }
 
 void attend_site(std::int32_t decalage, std::int32_t longitude, bool heure_ete)
 {
-    EXPECT_EQ(document_courant.decalage, decalage);
-    EXPECT_EQ(document_courant.longitude, longitude);
-    EXPECT_EQ(document_courant.heure_ete, heure_ete);
+    EXPECT_EQ(ouvert.decalage, decalage);
+    EXPECT_EQ(ouvert.longitude, longitude);
+    EXPECT_EQ(ouvert.heure_ete, heure_ete);
 }
 
 struct CasFichier
@@ -170,12 +177,12 @@ Octets avec_entier(Octets o, std::size_t position, std::int32_t valeur)
 TEST_F(Documents, PremierLancementCreeLeDocumentParDefaut)
 {
     const fs::path chemin = dossier / "defaut.hdyn";
-    prepare_premier_lancement(document_courant);
-    ASSERT_TRUE(enregistre_document(chemin));
+    prepare_premier_lancement(ouvert);
+    ASSERT_TRUE(enregistre_document(chemin, ouvert));
     EXPECT_EQ(lit(chemin), premier_lancement());
     EXPECT_EQ(contenu(), std::set<std::string>{"defaut.hdyn"});
 
-    const Resultat_chargement r = charge_document(chemin, L"defaut.hdyn");
+    const Resultat_chargement r = charge_document(chemin, L"defaut.hdyn", ouvert, langue);
     EXPECT_TRUE(r.accepte);
     EXPECT_EQ(r.message, L"defaut.hdyn");
 }
@@ -189,12 +196,12 @@ TEST_F(Documents, EnregistrerPuisOuvrirRendLeMemeDocument)
     fs::permissions(chemin, droits);
 
     // The fields changed the site since the record last met a file.
-    document_courant = document_singulier();
+    ouvert = document_singulier();
     pose_site(2, -7, true);
-    ASSERT_TRUE(enregistre_document(chemin));
-    EXPECT_EQ(document_courant.decalage, 2);
-    EXPECT_EQ(document_courant.longitude, -7);
-    const Document_PV enregistre = document_courant;
+    ASSERT_TRUE(enregistre_document(chemin, ouvert));
+    EXPECT_EQ(ouvert.decalage, 2);
+    EXPECT_EQ(ouvert.longitude, -7);
+    const Document_PV enregistre = ouvert;
 
     const Octets octets = lit(chemin);
     EXPECT_EQ(octets.size(), 160u);
@@ -203,13 +210,13 @@ TEST_F(Documents, EnregistrerPuisOuvrirRendLeMemeDocument)
     EXPECT_EQ(fs::status(chemin).permissions(), droits);
     EXPECT_EQ(contenu(), std::set<std::string>{"long.hdyn"});
 
-    remet_etat_commun();
-    const Resultat_chargement r = charge_document(chemin, L"long.hdyn");
+    ouvert = Document_PV();
+    const Resultat_chargement r = charge_document(chemin, L"long.hdyn", ouvert, langue);
     EXPECT_TRUE(r.accepte);
     EXPECT_EQ(r.message, L"long.hdyn");
-    EXPECT_TRUE(memes_valeurs(document_courant, enregistre));
-    EXPECT_FALSE(document_courant.debut.affichage_legal);
-    EXPECT_FALSE(document_courant.panneau.saisie_valide);
+    EXPECT_TRUE(memes_valeurs(ouvert, enregistre));
+    EXPECT_FALSE(ouvert.debut.affichage_legal);
+    EXPECT_FALSE(ouvert.panneau.saisie_valide);
     attend_site(2, -7, true);
 }
 
@@ -240,22 +247,21 @@ TEST_F(Documents, UnFichierCourtEstRefuse)
     for (const std::int32_t langue : {0, 1})
         for (const auto& c : cas) {
             SCOPED_TRACE(c.octets.size());
-            langue_courante = langue;
             const fs::path chemin = dossier / "taille.hdyn";
             ecrit(chemin, c.octets);
-            document_courant = Document_PV();
+            ouvert = Document_PV();
             pose_site(3, 3, false);
-            const Document_PV avant = document_courant;
-            const Resultat_chargement r = charge_document(chemin, L"taille.hdyn");
+            const Document_PV avant = ouvert;
+            const Resultat_chargement r = charge_document(chemin, L"taille.hdyn", ouvert, langue);
             EXPECT_EQ(r.accepte, c.accepte);
             if (c.accepte) {
                 EXPECT_EQ(r.message, L"taille.hdyn");
-                EXPECT_TRUE(memes_valeurs(document_courant, sud));
+                EXPECT_TRUE(memes_valeurs(ouvert, sud));
                 attend_site(sud.decalage, -150, sud.heure_ete);
             } else {
                 EXPECT_EQ(r.message, (langue == 0 ? MAUVAIS_FORMAT : L"Bad format or corrupted file")
                                          + (c.octets.size() > 160 ? extension_illisible[langue] : L""));
-                EXPECT_TRUE(memes_valeurs(document_courant, avant));
+                EXPECT_TRUE(memes_valeurs(ouvert, avant));
                 attend_site(3, 3, false);
             }
         }
@@ -296,11 +302,11 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
         SCOPED_TRACE(c.nom);
         const fs::path chemin = dossier / "cas.hdyn";
         ecrit(chemin, c.octets);
-        document_courant = document_singulier();
+        ouvert = document_singulier();
         pose_site(2, -7, false);
-        const Document_PV avant = document_courant;
+        const Document_PV avant = ouvert;
 
-        const Resultat_chargement r = charge_document(chemin, L"cas.hdyn");
+        const Resultat_chargement r = charge_document(chemin, L"cas.hdyn", ouvert, langue);
         EXPECT_EQ(r.accepte, c.champ == nullptr);
         if (c.champ == nullptr) {
             EXPECT_EQ(r.message, L"cas.hdyn");
@@ -309,11 +315,11 @@ TEST_F(Documents, CeQuiEstAccepteOuRefuse)
             Octets attendu = c.octets;
             for (std::size_t bloc : {16, 56, 96})
                 std::copy_n(base.begin() + bloc, 8, attendu.begin() + bloc);
-            EXPECT_EQ(octets_de(document_courant), attendu);
+            EXPECT_EQ(octets_de(ouvert), attendu);
             attend_site(0, 0, false);
         } else {
             EXPECT_EQ(r.message, *c.champ ? MAUVAIS_FORMAT + L": " + c.champ : MAUVAIS_FORMAT);
-            EXPECT_TRUE(memes_valeurs(document_courant, avant));
+            EXPECT_TRUE(memes_valeurs(ouvert, avant));
             attend_site(2, -7, false);
         }
     }
@@ -336,14 +342,14 @@ TEST_F(Documents, MessagesDansLaLangueCourante)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin.string());
-        langue_courante = c.langue;
-        document_courant = document_singulier();
+        langue = c.langue;
+        ouvert = document_singulier();
         pose_site(2, -7, true);
-        const Document_PV avant = document_courant;
-        const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn");
+        const Document_PV avant = ouvert;
+        const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn", ouvert, langue);
         EXPECT_FALSE(r.accepte);
         EXPECT_EQ(r.message, c.message);
-        EXPECT_TRUE(memes_valeurs(document_courant, avant));
+        EXPECT_TRUE(memes_valeurs(ouvert, avant));
         attend_site(2, -7, true);
     }
 }
@@ -351,13 +357,13 @@ TEST_F(Documents, MessagesDansLaLangueCourante)
 TEST_F(Documents, UnEnregistrementImpossibleNeLaisseRienDeCasse)
 {
     const fs::path dans_un_dossier_absent = dossier / "absent" / "doc.hdyn";
-    EXPECT_FALSE(enregistre_document(dans_un_dossier_absent));
+    EXPECT_FALSE(enregistre_document(dans_un_dossier_absent, ouvert));
     EXPECT_FALSE(fs::exists(dans_un_dossier_absent.parent_path()));
 
     const fs::path un_dossier = dossier / "dossier.hdyn";
     fs::create_directory(un_dossier);
     ecrit(un_dossier / "dedans", Octets{1, 2, 3});
-    EXPECT_FALSE(enregistre_document(un_dossier));
+    EXPECT_FALSE(enregistre_document(un_dossier, ouvert));
     EXPECT_TRUE(fs::is_directory(un_dossier));
     EXPECT_EQ(lit(un_dossier / "dedans"), (Octets{1, 2, 3}));
 
@@ -377,7 +383,7 @@ TEST_F(Documents, UneEcritureCoupeeGardeLAncienFichier)
     const rlimit reduite{100, limite.rlim_max};
     const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
-    const bool enregistre = bool(enregistre_document(chemin));
+    const bool enregistre = bool(enregistre_document(chemin, ouvert));
     setrlimit(RLIMIT_FSIZE, &limite);
     std::signal(SIGXFSZ, signal_avant);
 
@@ -393,10 +399,10 @@ TEST_F(Documents, UnLienResteUnLien)
     ecrit(cible, Octets(160, 0));
     fs::create_symlink(cible.filename(), lien);
 
-    document_courant.panneau.surface = 33;
-    ASSERT_TRUE(enregistre_document(lien));
+    ouvert.panneau.surface = 33;
+    ASSERT_TRUE(enregistre_document(lien, ouvert));
     EXPECT_TRUE(fs::is_symlink(lien));
-    EXPECT_EQ(lit(cible), octets_de(document_courant));
+    EXPECT_EQ(lit(cible), octets_de(ouvert));
     EXPECT_EQ(contenu(), (std::set<std::string>{"cible.hdyn", "lien.hdyn"}));
 }
 
@@ -414,7 +420,7 @@ TEST_F(Documents, AuDelaDeLaTailleLimiteLEnregistrementEchoueSansTuer)
         if (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limite) != 0)
             return 2;
         ignore_signal_taille_fichier();
-        return enregistre_document(chemin) ? 1 : 0;
+        return enregistre_document(chemin, ouvert) ? 1 : 0;
     });
     EXPECT_EQ(code, 0) << "-" << SIGXFSZ << ": killed by SIGXFSZ";
     EXPECT_EQ(lit(chemin), ancien);
@@ -484,7 +490,7 @@ TEST_F(DocumentsDePersonne, RootNePrendPasLeDocumentDUnAutre)
     fs::permissions(chemin, fs::perms(0600));
 
     const Octets nouveau = prepare_singulier();
-    ASSERT_TRUE(enregistre_document(chemin));
+    ASSERT_TRUE(enregistre_document(chemin, ouvert));
     EXPECT_EQ(lit(chemin), nouveau);
     const struct stat etat = etat_de(chemin);
     EXPECT_EQ(etat.st_uid, PERSONNE);
@@ -519,7 +525,7 @@ TEST_F(Documents, DesLiensDursVoientTousLeNouveauContenu)
     const ino_t inode = etat_de(a).st_ino;
 
     const Octets nouveau = prepare_singulier();
-    ASSERT_TRUE(enregistre_document(a));
+    ASSERT_TRUE(enregistre_document(a, ouvert));
     EXPECT_EQ(lit(a), nouveau);
     EXPECT_EQ(lit(b), nouveau);
     EXPECT_EQ(etat_de(a).st_ino, inode);
@@ -581,7 +587,7 @@ TEST_F(Documents, UnLienPerduCreeLeFichierQuIlNomme)
         if (c.cree)
             attendu[c.cree->parent_path() == "b"].insert(c.cree->filename().string());
 
-        EXPECT_EQ(bool(enregistre_document(ici / c.entree)), c.cree.has_value());
+        EXPECT_EQ(bool(enregistre_document(ici / c.entree, ouvert)), c.cree.has_value());
         if (c.cree) {
             EXPECT_EQ(lit(ici / *c.cree), nouveau);
         }
@@ -615,13 +621,13 @@ TEST_F(Documents, SeulUnFichierOrdinaireEstUnDocument)
         SCOPED_TRACE(c.chemin);
         // 1: wrongly accepted or refused, 2: wrong message, 3: wrong record.
         const int code = dans_un_enfant([&] {
-            const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn");
+            const Resultat_chargement r = charge_document(c.chemin, L"x.hdyn", ouvert, langue);
             if (r.accepte != c.accepte)
                 return 1;
             if (r.message != (c.accepte ? L"x.hdyn" : L"Fichier absent"))
                 return 2;
             const Document_PV attendu = c.accepte ? document_singulier() : Document_PV();
-            return memes_valeurs(document_courant, attendu) ? 0 : 3;
+            return memes_valeurs(ouvert, attendu) ? 0 : 3;
         });
         EXPECT_EQ(code, 0);
     }
@@ -675,7 +681,7 @@ TEST_F(Documents, UnTubeSansNomParProcEtDevFd)
     ASSERT_EQ(pipe(tube), 0);
     const Octets nouveau = prepare_singulier();
     for (const std::string nom : {"/proc/self/fd/", "/dev/fd/"}) {
-        EXPECT_TRUE(enregistre_document(nom + std::to_string(tube[1]))) << nom;
+        EXPECT_TRUE(enregistre_document(nom + std::to_string(tube[1]), ouvert)) << nom;
         Octets recu(400);
         const ssize_t n = read(tube[0], recu.data(), recu.size());
         recu.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
@@ -691,7 +697,7 @@ TEST_F(Documents, UnNomTropLongPourLeProvisoire)
     const fs::path chemin = dossier / (std::string(245, 'n') + ".hdyn");
     const Octets nouveau = prepare_singulier();
     for (const char* etape : {"created", "replaced"}) {
-        ASSERT_TRUE(enregistre_document(chemin)) << etape;
+        ASSERT_TRUE(enregistre_document(chemin, ouvert)) << etape;
         EXPECT_EQ(lit(chemin), nouveau) << etape;
         EXPECT_EQ(contenu().size(), 1u) << etape;
     }
@@ -753,7 +759,7 @@ TEST_F(DocumentsDePersonne, UneEcritureSurPlaceCoupeeRemetLAncienFichier)
             }
             const ino_t inode = etat_de(chemin).st_ino;
 
-            EXPECT_EQ(sous_une_taille_limite(100, c.personne, [&] { return bool(enregistre_document(chemin)); }), 1);
+            EXPECT_EQ(sous_une_taille_limite(100, c.personne, [&] { return bool(enregistre_document(chemin, ouvert)); }), 1);
             EXPECT_EQ(lit(chemin), ancien);
             EXPECT_EQ(etat_de(chemin).st_ino, inode);
             if (c.lien_dur) {
@@ -762,7 +768,7 @@ TEST_F(DocumentsDePersonne, UneEcritureSurPlaceCoupeeRemetLAncienFichier)
             EXPECT_EQ(contenu(ici), noms);
 
             // With room, the same save goes through, cut to the new length.
-            EXPECT_EQ(sous_une_taille_limite(RLIM_INFINITY, c.personne, [&] { return bool(enregistre_document(chemin)); }),
+            EXPECT_EQ(sous_une_taille_limite(RLIM_INFINITY, c.personne, [&] { return bool(enregistre_document(chemin, ouvert)); }),
                       0);
             EXPECT_EQ(lit(chemin), nouveau);
             EXPECT_EQ(etat_de(chemin).st_ino, inode);
@@ -829,7 +835,7 @@ TEST_F(Documents, LeProvisoireDUnEnregistrementTueEstRetire)
     fs::create_symlink("doc.hdyn", dossier / "doc.hdyn.~00000000000000ff");
 
     const Octets nouveau = prepare_singulier();
-    ASSERT_TRUE(enregistre_document(chemin));
+    ASSERT_TRUE(enregistre_document(chemin, ouvert));
     EXPECT_EQ(lit(chemin), nouveau);
     std::set<std::string> attendu = autres;
     attendu.insert({"doc.hdyn", en_cours, "doc.hdyn.~00000000000000ff"});
@@ -873,7 +879,7 @@ TEST_F(Documents, TueEnPleinEnregistrementLeDocumentResteEntier)
             ASSERT_TRUE(lu == a || lu == b) << "essai " << essai << ": " << lu.size() << " octets";
         }
         // The next save takes away what the killed ones left.
-        ASSERT_TRUE(enregistre_document(chemin));
+        ASSERT_TRUE(enregistre_document(chemin, ouvert));
         EXPECT_EQ(contenu(ici), noms);
     }
 }

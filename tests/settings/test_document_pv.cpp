@@ -131,20 +131,20 @@ TEST_F(DocumentPropre, ChaqueValeurPasseLaRegleDeSonChamp)
         SCOPED_TRACE(c.nom);
         Document_PV d;
         c.change(d);
-        EXPECT_EQ(d.premier_refus(), c.refus);
+        EXPECT_EQ(d.premier_refus(0), c.refus);
         EXPECT_EQ(d.est_valide(), !c.refus);
     }
 }
 
-TEST_F(DocumentPropre, LeRefusDansLaLangueCourante)
+TEST_F(DocumentPropre, LeRefusDansLaLangueDonnee)
 {
-    langue_courante = 1;
     Document_PV d;
     d.panneau.latitude = -91;
-    EXPECT_EQ(d.premier_refus(), std::optional<std::wstring>(L"Invalid latitude"));
+    EXPECT_EQ(d.premier_refus(1), std::optional<std::wstring>(L"Invalid latitude"));
+    EXPECT_EQ(d.premier_refus(0), std::optional<std::wstring>(L"Latitude non valide"));
     d = Document_PV();
     d.duree.heure = 25;
-    EXPECT_EQ(d.premier_refus(), std::optional<std::wstring>(L"Invalid hour"));
+    EXPECT_EQ(d.premier_refus(1), std::optional<std::wstring>(L"Invalid hour"));
 }
 
 TEST(DocumentPV, CopieEtAffectationGardentValeursEtDrapeaux)

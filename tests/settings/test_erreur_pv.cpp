@@ -62,13 +62,12 @@ TEST(LitEntierBorne, HorsBornesEstUnNombreRefuse)
     EXPECT_EQ(lit(L"-90", -90, 90).valeur, -90);
 }
 
-TEST(ErreurPV, MessageTraduit)
+TEST(ErreurPV, MessageEnFrancaisTraduitOuIlEstMontre)
 {
     EXPECT_EQ(Erreur_PV(L"").message, L"Pas d'erreur");
     EXPECT_EQ(Erreur_PV().message, L"Pas d'erreur");
-    langue_courante = 1;
-    EXPECT_EQ(Erreur_PV(L"").message, L"It's Ok");
-    EXPECT_EQ(Erreur_PV(L"Latitude non valide").message, L"Invalid latitude");
-    EXPECT_EQ(Erreur_PV(L"Longitude non valide").message, L"Invalid longitude");
-    langue_courante = 0;
+    EXPECT_EQ(Erreur_PV(L"Latitude non valide").message, L"Latitude non valide");
+    EXPECT_EQ(traduit(Erreur_PV(L"").message, 1), L"It's Ok");
+    EXPECT_EQ(traduit(Erreur_PV(L"Latitude non valide").message, 1), L"Invalid latitude");
+    EXPECT_EQ(traduit(Erreur_PV(L"Longitude non valide").message, 1), L"Invalid longitude");
 }

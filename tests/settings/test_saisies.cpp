@@ -15,26 +15,27 @@ namespace {
 
 struct Saisies : ::testing::Test
 {
-    void TearDown() override { remet_site(); }
-
-    static void remet_site()
-    {
-        document_courant.longitude = 0;
-        document_courant.decalage = 0;
-        document_courant.heure_ete = false;
-        langue_courante = 0;
-    }
+    // The site the starts are typed at.
+    Document_PV reglages;
 };
 
-// Runs a setter; gives the refusal message, if any.
-std::optional<std::wstring> essaie(const std::function<void()>& saisie)
+// Runs a setter; gives the refusal message, if any, as shown in langue.
+std::optional<std::wstring> essaie(const std::function<void()>& saisie, std::int32_t langue = 0)
 {
     try {
         saisie();
         return std::nullopt;
     } catch (const Erreur_PV& e) {
-        return e.message;
+        return traduit(e.message, langue);
     }
+}
+
+// A change's result with its refusal as the window and simpv-calc show it, in langue.
+Resultat_saisie montre(Resultat_saisie r, std::int32_t langue)
+{
+    if (!r.accepte)
+        r.message = traduit(r.message, langue);
+    return r;
 }
 
 struct CasBorne
@@ -82,14 +83,13 @@ TEST_F(Saisies, BornesDuPanneauEtDuSite)
 
 TEST_F(Saisies, MessagesEnAnglais)
 {
-    langue_courante = 1;
     Panneau_PV p;
-    EXPECT_EQ(essaie([&] { saisit_latitude(p, L"95"); }), L"Invalid latitude");
+    EXPECT_EQ(essaie([&] { saisit_latitude(p, L"95"); }, 1), L"Invalid latitude");
     bool nombre = true;
-    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::longitude, L"200"); }), L"Invalid longitude");
-    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::decalage, L"13"); }), L"Invalid hour gap");
+    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::longitude, L"200"); }, 1), L"Invalid longitude");
+    EXPECT_EQ(essaie([&] { lit_reglage(nombre, Reglage::decalage, L"13"); }, 1), L"Invalid hour gap");
     Date_PV d;
-    EXPECT_EQ(essaie([&] { saisit_annee(d, L"100"); }), L"Invalid year");
+    EXPECT_EQ(essaie([&] { saisit_annee(d, L"100"); }, 1), L"Invalid year");
 }
 
 TEST_F(Saisies, DateDeDebut)
@@ -171,58 +171,58 @@ void PrintTo(const Resultat_saisie& r, std::ostream* os)
 // 27 October, so legal time is GMT + offset + 1 h strictly between them.
 TEST_F(Saisies, DebutTapeChampParChampPresDesChangements)
 {
-    document_courant.heure_ete = true;
-    document_courant.decalage = -5;
+    reglages.heure_ete = true;
+    reglages.decalage = -5;
     Date_PV debut(0, 16, 15, 6, 23); // 12:00 legal on 15 June
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_annee, L"24", L"Année modifiée"), accepte(L"Année modifiée"));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_mois, L"10", L"Mois modifié"), accepte(L"Mois modifié"));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_jour, L"26", L"Jour modifié"), accepte(L"Jour modifié"));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"20", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 10, 24); // winter already at 01:00 GMT: 01:00 - 5 h
 
-    document_courant.decalage = 12;
+    reglages.decalage = 12;
     debut = Date_PV(0, 21, 26, 10, 24); // 10:00 legal on 27 October
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 14, 26, 10, 24); // still summer: 03:00 - 13 h
 
     // The hour repeated in autumn, 01:00 legal at offset 1, is its first instant.
-    document_courant.decalage = 1;
+    reglages.decalage = 1;
     debut = Date_PV(0, 4, 27, 10, 24); // 05:00 legal
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 23, 26, 10, 24);
 }
 
 TEST_F(Saisies, HeureSauteeAuPrintempsRefusee)
 {
-    document_courant.heure_ete = true;
-    document_courant.decalage = 1; // 02:00 legal on 27 March does not exist
+    reglages.heure_ete = true;
+    reglages.decalage = 1; // 02:00 legal on 27 March does not exist
     Date_PV debut(0, 3, 27, 3, 24);  // 05:00 legal
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"2", heure_modifiee), refuse(L"Heure non valide"));
     attend_gmt(debut, 3, 27, 3, 24);
     EXPECT_TRUE(debut.saisie_valide); // a number: the field shows the start again
 
     // Reached through another field, the refusal is still the hour's.
-    langue_courante = 1;
     debut = Date_PV(0, 0, 27, 4, 24); // 02:00 legal on 27 April
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_mois, L"3", L"Mois modifié"), refuse(L"Invalid hour"));
+    EXPECT_EQ(montre(change_date(debut, reglages.site(), &saisit_mois, L"3", L"Mois modifié"), 1), refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 4, 24);
 
     // The hours on either side are taken.
     debut = Date_PV(0, 3, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"1", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 0, 27, 3, 24);
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
+    EXPECT_EQ(change_date(debut, reglages.site(), &saisit_heure, L"3", heure_modifiee), accepte(heure_modifiee));
     attend_gmt(debut, 1, 27, 3, 24);
 
     // A refused text leaves the second instant of the repeated hour where it is.
     debut = Date_PV(0, 0, 27, 10, 24); // 01:00 legal, the second time
-    EXPECT_EQ(change_date(debut, document_courant.site(), &saisit_heure, L"24", heure_modifiee), refuse(L"Invalid hour"));
+    EXPECT_EQ(montre(change_date(debut, reglages.site(), &saisit_heure, L"24", heure_modifiee), 1),
+              refuse(L"Invalid hour"));
     attend_gmt(debut, 0, 27, 10, 24);
 }
 
 // A change of each declared setting gives a typed result: the success text
-// in French (the summary translates it) whatever the language, or the
-// field's message in the current language; a refusal changes nothing.
+// in French (the summary translates it), or the field's message, in French
+// too and shown in the language of the moment; a refusal changes nothing.
 TEST_F(Saisies, ResultatTypeDeChaqueReglage)
 {
     const struct
@@ -252,10 +252,8 @@ TEST_F(Saisies, ResultatTypeDeChaqueReglage)
     for (const auto& c : cas) {
         const Declaration_reglage& d = declaration(c.reglage);
         SCOPED_TRACE(std::string(d.option) + " " + ::testing::PrintToString(std::wstring(c.texte)));
-        remet_site();
-        langue_courante = c.langue;
         Document_PV document;
-        EXPECT_EQ(d.applique(document, c.texte), c.attendu);
+        EXPECT_EQ(montre(d.applique(document, c.texte), c.langue), c.attendu);
         // The offset and the longitude are the class-wide ones, which the
         // document follows when it is written.
         EXPECT_EQ(d.valeur(document), c.valeur);
@@ -269,18 +267,17 @@ TEST_F(Saisies, LeDocumentVerifieChaqueReglageDeclare)
 {
     for (std::size_t i = 0; i < DECLARATIONS_REGLAGES.size(); ++i)
         EXPECT_EQ(std::size_t(DECLARATIONS_REGLAGES[i].identifiant), i);
-    langue_courante = 1;
     for (const Declaration_reglage& d : DECLARATIONS_REGLAGES) {
         SCOPED_TRACE(d.option);
         Document_PV document;
         prepare_premier_lancement(document);
         for (std::int32_t v : {d.minimum, d.maximum}) {
             d.valeur(document) = v;
-            EXPECT_EQ(document.premier_refus(), std::nullopt) << v;
+            EXPECT_EQ(document.premier_refus(1), std::nullopt) << v;
         }
         for (std::int32_t v : {d.minimum - 1, d.maximum + 1}) {
             d.valeur(document) = v;
-            EXPECT_EQ(document.premier_refus(), std::optional<std::wstring>(traduit(d.message))) << v;
+            EXPECT_EQ(document.premier_refus(1), std::optional<std::wstring>(traduit(d.message, 1))) << v;
         }
     }
 }

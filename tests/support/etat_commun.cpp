@@ -1,12 +1,16 @@
 #include "support/etat_commun.h"
 
-#include "core/date_pv.h"
-#include "settings/dictionnaire.h"
-#include "settings/document_pv.h"
-
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+std::vector<void (*)()>& remises()
+{
+    static std::vector<void (*)()> r;
+    return r;
+}
 
 class Remise_a_zero : public ::testing::EmptyTestEventListener
 {
@@ -16,13 +20,12 @@ class Remise_a_zero : public ::testing::EmptyTestEventListener
 
 } // namespace
 
+void ajoute_remise_etat(void (*remise)()) { remises().push_back(remise); }
+
 void remet_etat_commun()
 {
-    document_courant = Document_PV();
-    document_courant.decalage = 0;
-    document_courant.longitude = 0;
-    document_courant.heure_ete = false;
-    langue_courante = 0;
+    for (void (*remise)() : remises())
+        remise();
 }
 
 void remet_etat_commun_autour_de_chaque_test()

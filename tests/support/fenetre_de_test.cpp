@@ -1,5 +1,6 @@
 #include "support/fenetre_de_test.h"
 
+#include "app/etat_fenetre.h"
 #include "app/formats.h"
 #include "support/etat_commun.h"
 
@@ -18,6 +19,19 @@
 #include <random>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The window's document and language, as a first start has them.
+void remet_etat_fenetre()
+{
+    document_courant = Document_PV();
+    langue_courante = 0;
+}
+
+const bool remise_fenetre = (ajoute_remise_etat(&remet_etat_fenetre), true);
+
+} // namespace
 
 fs::path donnees_du_build()
 {
