@@ -4,12 +4,14 @@
 
 #include "app/chemin_systeme.h"
 #include "app/dialogue_meteo.h"
+#include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "meteo/modele_meteo.h"
 #include "meteo/refus_meteo.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
+#include "settings/meteo_document.h"
 
 #include <wx/utils.h>
 
@@ -20,7 +22,7 @@ namespace {
 // legal time shows it, read on the file's clock.
 void prepare_soleil(const Modele_meteo& modele, const Document_PV& d)
 {
-    const Date_PV debut = d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());
+    const Date_PV debut = debut_sur_horloge_du_fichier(d, modele);
     const Date_PV derniere_minute = debut + d.duree - Date_duree_PV(1, 0, 0, 0, 0);
     modele.heure(debut);
     modele.heure(derniere_minute);
@@ -36,7 +38,7 @@ void MainFrame::choisit_meteo(wxCommandEvent&)
         return;
     document_courant.meteo = dialogue.reglages();
     meteo_ = dialogue.modele();
-    std::wstring message = traduit(L"Météo modifiée");
+    std::wstring message = traduit(L"Météo modifiée", langue_courante);
     if (meteo_) {
         wxBusyCursor sablier;
         prepare_soleil(*meteo_, document_courant);

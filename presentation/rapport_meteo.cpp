@@ -249,7 +249,7 @@ std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, cons
                                 reel_court(o.pertes) + L" %, " + t(L"ond.") + L" " + reel_court(o.rendement) +
                                 L" %, DC " + reel_court(o.limite_dc) + L" W";
 
-    // The document's own caption is in the language in force.
+    // The document's own caption, in the same language.
     const std::vector<std::wstring> document_seul = formes_legende(document, noms, langue);
     const std::wstring& compacte = document_seul.back();
     const std::size_t apres_le_nom = std::min(compacte.find(tiret), compacte.size());

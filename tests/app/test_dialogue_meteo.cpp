@@ -5,6 +5,7 @@
 
 #include "app/apparence.h"
 #include "app/dialogue_meteo.h"
+#include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "meteo/modele_meteo.h"
 #include "settings/declarations_meteo.h"

@@ -409,7 +409,7 @@ TEST(TableMeteo, LExportEstCeluiDeSimpvCalc)
     const Panneau_PV p = panneau(200, 25, 1);
     const Table_production t =
         table_meteo(sur_horloge(modele, 3, 1, 5), trois_jours, Date_duree_PV(0, 2, 0, 0, 0), modele, p, 0);
-    const std::string csv = texte_csv(t.releve);
+    const std::string csv = texte_csv(t.releve, 0);
     const std::size_t blanc = csv.find("\r\n\r\n");
     ASSERT_NE(blanc, std::string::npos);
     EXPECT_EQ(csv.substr(0, blanc + 2), simpv_calc("table --increment 2h" + reglages));
