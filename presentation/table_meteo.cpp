@@ -17,8 +17,10 @@ const Grandeur COLONNES[] = {Grandeur::ghi, Grandeur::eclairement_plan, Grandeur
 std::wstring entete(const Site_PV& site, std::int32_t langue)
 {
     std::wstring texte = traduit(L"heure", langue) + L" (" + texte_horloge(site) + L")";
+    // Titles of four letters at most: a fifth would widen the results
+    // area's fourth column past what the window's first size holds.
     for (const Grandeur g : COLONNES)
-        texte += L"\t" + traduit(titre_colonne(g), langue).substr(0, 5);
+        texte += L"\t" + traduit(titre_colonne(g), langue).substr(0, 4);
     return texte + L"\n\tW/m²\tW/m²\t°C\tW\n";
 }
 
@@ -42,11 +44,6 @@ void ajoute_date_heure(std::wstring& texte, std::int32_t annee, const Date_relev
     }
 }
 
-std::wstring valeur(Grandeur g, double v)
-{
-    // The temperature to a tenth, as the weather files give it; light and power in whole units.
-    return g == Grandeur::temperature_cellule ? formate_reel(L"%5.1f", v) : texte_tronque(v);
-}
 
 bool meme_heure(const Date_releve& a, const Date_releve& b)
 {
@@ -87,7 +84,7 @@ Table_production table_meteo(const Date_PV& debut, const Date_PV& duree, const D
         releve.ajoute(date, valeurs.data());
         ajoute_date_heure(t.texte, modele.heure(instant).annee->annee, date);
         for (const Grandeur g : COLONNES)
-            t.texte += L"\t" + valeur(g, e[g]);
+            t.texte += L"\t" + texte_tronque(e[g]);
         t.texte += L"\n";
         const double ac = e[Grandeur::puissance_ac];
         if (t.puissances.empty() || ac > t.puissance_max)

@@ -45,9 +45,9 @@ std::vector<Ligne> lignes_les_plus_larges(std::int32_t langue)
     horloge.decalage = 13;
     horloge.decalage_minutes = 45;
     lignes.push_back({traduit(L"heure") + L" (" + texte_horloge(horloge) + L")", titre(L"GHI"), titre(L"POA"),
-                      titre(L"Tcell"), titre(L"AC")});
+                      traduit(L"Tcell").substr(0, 4), titre(L"AC")});
     lignes.push_back({L"", L"W/m²", L"W/m²", L"°C", L"W"});
-    lignes.push_back({L"2023-12-31 23:00", texte_tronque(9999.0), texte_tronque(9999.0), formate_reel(L"%5.1f", -99.9),
+    lignes.push_back({L"2023-12-31 23:00", texte_tronque(9999.0), texte_tronque(9999.0), texte_tronque(-99.9),
                       puissance});
     // The energies by day and by month after the production table.
     lignes.push_back({j, m, a, energie});

@@ -173,7 +173,7 @@ TEST(TableMeteo, LesHeuresDu21JuinContreLesReferences)
             const std::vector<std::wstring> l = lignes(t.texte);
             ASSERT_GE(l.size(), LIGNES_ENTETE_METEO + 25);
             EXPECT_EQ(l[0], L"");
-            EXPECT_EQ(l[1], (langue == 0 ? L"heure (" : L"hour (") + std::wstring(e.horloge) + L")\tGHI\tPOA\tTcell\tAC");
+            EXPECT_EQ(l[1], (langue == 0 ? L"heure (" : L"hour (") + std::wstring(e.horloge) + L")\tGHI\tPOA\tTcel\tAC");
             EXPECT_EQ(l[2], L"\tW/m²\tW/m²\t°C\tW");
             // Both ends of the day included, as every table.
             ASSERT_EQ(t.releve.taille(), 25u);
@@ -190,11 +190,11 @@ TEST(TableMeteo, LesHeuresDu21JuinContreLesReferences)
                 wchar_t date[32];
                 std::swprintf(date, 32, L"2023-06-21 %02d:00", heure);
                 EXPECT_EQ(c[0], date);
-                // The light to the watt below, the temperature to a tenth.
+                // The light and the temperature to the unit toward zero.
                 const double ghi = reference.nombre(r, "ghi"), poa = reference.nombre(r, "poa_global");
                 EXPECT_EQ(std::stod(c[1]), std::trunc(ghi)) << heure;
                 EXPECT_NEAR(std::stod(c[2]), poa, 1 + 1e-4 * poa) << heure;
-                EXPECT_NEAR(std::stod(c[3]), reference.nombre(r, "temp_cell"), 0.05 + 1e-4) << heure;
+                EXPECT_EQ(std::stod(c[3]), std::trunc(reference.nombre(r, "temp_cell"))) << heure;
                 EXPECT_NEAR(std::stod(c[4]), t.puissances[std::size_t(heure)], 1) << heure;
             }
             EXPECT_EQ(vues, 24u);

@@ -14,13 +14,12 @@ TEST(Taquets, LargeursDesColonnes)
     //    "-185.99" and the French labels (15);
     // 1: "-185.99", the analemma's Y (7), wider than "Incid" and "h 24";
     // 2: "heure" (5), the header's, wider than "h 24", "j 31" and "hour";
-    // 3: "Tcell" and a cell temperature "-12.5" (5) of the table under a
-    //    weather file, wider than "jour", "j 31", "m 12" (4); 4: "m 12" (4), the
-    //    table's month, the header's "mois" and "month" and the summary's year
-    //    ending their lines.
+    // 3: "jour", "j 31", "m 12" (4), and under a weather file "Tcel" and a
+    //    cell temperature "-99" (4); 4: "m 12" (4), the table's month, the
+    //    header's "mois" and "month" and the summary's year ending their lines.
     // The weather table's "2023-06-21 13:00" (16) and "heure (UTC+13:45)"
     // (17) stay within column 0; its light, "1361" and "W/m²", within 1 and 2.
-    EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 5, 4}));
+    EXPECT_EQ(largeurs_colonnes_resultats(), (std::vector<std::int32_t>{18, 7, 5, 4, 4}));
 }
 
 TEST(Taquets, PositionsEnDixiemesDeMillimetre)
