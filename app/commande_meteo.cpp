@@ -1,6 +1,7 @@
 // The Weather... command: the dialog opened on the document's weather
 // settings; on OK the document holds the new ones and the window the file
-// read with them, its Sun worked out for the period.
+// read with them, its Sun worked out for the period. The model the window
+// holds is set here alone, for the command and for an opened document.
 
 #include "app/chemin_systeme.h"
 #include "app/dialogue_meteo.h"
@@ -37,13 +38,19 @@ void MainFrame::choisit_meteo(wxCommandEvent&)
     if (dialogue.ShowModal() != wxID_OK)
         return;
     document_courant.meteo = dialogue.reglages();
-    meteo_ = dialogue.modele();
+    prend_meteo(dialogue.modele());
     std::wstring message = traduit(L"Météo modifiée", langue_courante);
+    if (meteo_ && meteo_->fichier().decalage_suppose)
+        message = message_decalage_suppose(depuis_utf8(*document_courant.meteo.fichier), langue_courante);
+    signale(message);
+}
+
+void MainFrame::prend_meteo(std::shared_ptr<const Modele_meteo> modele)
+{
+    meteo_ = std::move(modele);
+    refus_meteo_ = {};
     if (meteo_) {
         wxBusyCursor sablier;
         prepare_soleil(*meteo_, document_courant);
-        if (meteo_->fichier().decalage_suppose)
-            message = message_decalage_suppose(depuis_utf8(*document_courant.meteo.fichier), langue_courante);
     }
-    signale(message);
 }

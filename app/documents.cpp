@@ -9,6 +9,7 @@
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
 #include "settings/fichier_systeme.h"
+#include "settings/meteo_document.h"
 
 #include <wx/combobox.h>
 #include <wx/datetime.h>
@@ -47,6 +48,17 @@ std::filesystem::path nom_du_refuse(const std::filesystem::path& chemin)
     return nom;
 }
 
+// The document as written at chemin: its weather file kept relative to
+// that document's folder when it lies there or below, so that the two can
+// be moved together.
+Document_PV document_a_ecrire(const std::filesystem::path& chemin)
+{
+    Document_PV document = document_courant;
+    if (const std::optional<std::string>& fichier = document.meteo.fichier)
+        document.meteo.fichier = chemin_meteo_garde(std::filesystem::u8path(*fichier), chemin);
+    return document;
+}
+
 } // namespace
 
 std::wstring MainFrame::chemin_document() const { return joint_chemin({dossier_documents, nom_fichier}); }
@@ -74,10 +86,30 @@ void MainFrame::selectionne_nature()
 bool MainFrame::charge_document(const std::wstring& chemin)
 {
     const Resultat_chargement r = ::charge_document(chemin_systeme(chemin), nom_fichier, document_courant, langue_courante);
-    if (r.accepte)
+    if (r.accepte) {
         selectionne_nature();
+        lit_meteo_du_document();
+    }
     signale(r.message);
     return r.accepte;
+}
+
+void MainFrame::lit_meteo_du_document()
+{
+    const std::filesystem::path chemin = chemin_systeme(chemin_document());
+    const Meteo_document lu = lit_meteo_document(document_courant.meteo, chemin, langue_courante);
+    // A file missing or refused leaves the clear sky on screen; the document
+    // keeps its path and options, so that saving again loses nothing.
+    prend_meteo(lu.modele);
+    if (lu.refus) {
+        // Said in either language after a switch: read again for the other.
+        const std::int32_t langue = langue_courante == 0 ? 0 : 1;
+        refus_meteo_[langue] = *lu.refus;
+        refus_meteo_[1 - langue] =
+            lit_meteo_document(document_courant.meteo, chemin, 1 - langue).refus.value_or(*lu.refus);
+    }
+    if (const std::optional<std::string>& garde = document_courant.meteo.fichier)
+        document_courant.meteo.fichier = chemin_meteo_lu(*garde, chemin).u8string();
 }
 
 bool MainFrame::remplacement_accepte()
@@ -102,7 +134,8 @@ void MainFrame::commande_enregistrer(wxCommandEvent&)
 void MainFrame::enregistre_document()
 {
     // The program's message, then the system's reason in the same language.
-    if (const Ecriture_fichier e = ::enregistre_document(chemin_systeme(chemin_document()), document_courant); !e)
+    const std::filesystem::path chemin = chemin_systeme(chemin_document());
+    if (const Ecriture_fichier e = ::enregistre_document(chemin, document_a_ecrire(chemin)); !e)
         ajoute_message(traduit(L"Impossible d'enregistrer le fichier", langue_courante) + traduit(L" : ", langue_courante)
                        + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
     Refresh();

@@ -147,6 +147,9 @@ public:
     // The weather file the document names, read with its options, the Sun
     // of the period laid; empty for the clear sky.
     std::shared_ptr<const Modele_meteo> meteo() const { return meteo_; }
+    // Takes the weather model read for the document (empty: the clear sky)
+    // and works out its Sun for the period, so that Rapport only reads it.
+    void prend_meteo(std::shared_ptr<const Modele_meteo> modele);
 
     // Exporter...: the samples of the last Rapport or Positions, kept by the
     // command, written as CSV. The table can be exported while the settings
@@ -178,6 +181,11 @@ private:
     void produit_rapport();
     void produit_positions();
     void choisit_chemin(const wxString& chemin);
+    // An opened document's weather file, read from the kept path; the
+    // document then holds it absolute.
+    void lit_meteo_du_document();
+    // The summary's weather lines in the current language.
+    std::wstring lignes_meteo() const;
     void grise_export();
 
     struct Texte_champ
@@ -191,6 +199,9 @@ private:
     void nomme_axe_du_temps();
 
     std::shared_ptr<const Modele_meteo> meteo_;
+    // Why the document's weather file could not be read, in French and in
+    // English; empty when it was, or when the document names none.
+    std::array<std::wstring, 2> refus_meteo_;
     std::optional<Releve> table_retenue_;
     // The refused texts' messages, by field.
     std::map<const wxTextCtrl*, std::wstring> saisies_refusees_;

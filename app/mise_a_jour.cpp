@@ -7,10 +7,13 @@
 #include "app/etat_fenetre.h"
 #include "app/main_frame.h"
 #include "app/retraduction.h"
+#include "presentation/resume_meteo.h"
 #include "presentation/textes.h"
+#include "presentation/utf8.h"
 #include "charts/graphique.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
+#include "settings/meteo_document.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -166,7 +169,19 @@ void MainFrame::ecrit_resume(const std::wstring& message)
                              [this](const std::wstring& t) { return double(zone_resultats->GetTextExtent(t).x); }};
     zone_resultats->ChangeValue(
         wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(),
-                                  langue_courante, ligne)));
+                                  langue_courante, ligne) + lignes_meteo()));
+}
+
+std::wstring MainFrame::lignes_meteo() const
+{
+    Meteo_document meteo;
+    meteo.modele = meteo_;
+    if (document_courant.meteo.fichier)
+        meteo.nom = depuis_utf8(*document_courant.meteo.fichier);
+    const std::wstring& refus = refus_meteo_[langue_courante == 0 ? 0 : 1];
+    if (!meteo_ && !refus.empty())
+        meteo.refus = refus;
+    return texte_resume_meteo(document_courant, meteo, langue_courante);
 }
 
 void MainFrame::ajoute_message(const std::wstring& message)

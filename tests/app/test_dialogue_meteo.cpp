@@ -1,6 +1,7 @@
 // The Météo... dialog driven through its controls, and its command in the
 // Files menu.
 
+#include "support/dialogue_meteo_scripte.h"
 #include "support/fenetre_de_test.h"
 
 #include "app/apparence.h"
@@ -29,22 +30,6 @@ namespace {
 
 const fs::path ECHANTILLONS = SIMPV_ECHANTILLONS;
 
-// A click on one of the dialog's buttons.
-void clique(wxWindow* bouton)
-{
-    wxCommandEvent clic(wxEVT_BUTTON, bouton->GetId());
-    clic.SetEventObject(bouton);
-    bouton->ProcessWindowEvent(clic);
-}
-
-void valide(Dialogue_meteo& d) { clique(d.FindWindow(wxID_OK)); }
-
-void choisit_fichier(Dialogue_meteo& d, const fs::path& chemin)
-{
-    d.choix_fichier->SetValue(true);
-    d.champ_fichier->SetValue(wxString::FromUTF8(chemin.u8string().c_str()));
-}
-
 std::string utf8(const wxTextCtrl* champ) { return std::string(champ->GetValue().ToUTF8()); }
 
 // The place of a command among its menu's entries.
@@ -57,33 +42,6 @@ int rang(const wxMenu* menu, wxWindowID id)
 }
 
 bool marque(const wxTextCtrl* champ) { return champ->GetBackgroundColour() == couleur_refus(); }
-
-// The PVGIS csv sample, its row at line 20 with "abc" for G(h), the
-// fourth column.
-fs::path fichier_refuse(const fs::path& dossier)
-{
-    std::ifstream source(ECHANTILLONS / "pvgis_tmy_45.000_8.000_2005_2023.csv", std::ios::binary);
-    std::ostringstream copie;
-    std::string ligne;
-    for (int numero = 1; std::getline(source, ligne); ++numero)
-        copie << (numero == 20 ? "20180101:0100,1.98,95.45,abc,-0.0,0.0,291.44,0.78,258.0,99800.0" : ligne) << '\n';
-    const fs::path chemin = dossier / "refuse.csv";
-    std::ofstream(chemin, std::ios::binary) << copie.str();
-    return chemin;
-}
-
-// The dialog as the command opens it, handed to a script that plays the user.
-class Dialogue_scripte : public wxExpectModalBase<Dialogue_meteo>
-{
-public:
-    explicit Dialogue_scripte(std::function<int(Dialogue_meteo&)> script) : script_(std::move(script)) {}
-
-protected:
-    int OnInvoked(Dialogue_meteo* dialogue) const override { return script_(*dialogue); }
-
-private:
-    std::function<int(Dialogue_meteo&)> script_;
-};
 
 // The user's choice in the file dialog, and the filter it offered.
 class Choix_vu : public Choix_de_fichier
@@ -150,7 +108,7 @@ TEST_F(DialogueMeteo, LitChaqueEchantillonAvecSesOptions)
 
 TEST_F(DialogueMeteo, UnFichierRefuseEstDitEtNeChangeRien)
 {
-    const fs::path refuse = fichier_refuse(prefixe);
+    const fs::path refuse = fichier_refuse(ECHANTILLONS, prefixe);
     const std::wstring chemin = wxString::FromUTF8(refuse.u8string().c_str()).ToStdWstring();
     const struct
     {
@@ -310,7 +268,7 @@ TEST_F(DialogueMeteo, LaCommandeGardeLesReglagesEtLeModele)
 
     // Opened again on what the document holds; a refused file, then Cancel:
     // nothing changes.
-    const fs::path refuse = fichier_refuse(prefixe);
+    const fs::path refuse = fichier_refuse(ECHANTILLONS, prefixe);
     wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
                       EXPECT_TRUE(d.choix_fichier->GetValue());
                       EXPECT_EQ(utf8(d.champ_fichier), chemin.u8string());
