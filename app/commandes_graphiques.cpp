@@ -6,8 +6,11 @@
 #include "presentation/textes.h"
 #include "charts/graphique.h"
 #include "core/ciel_clair.h"
+#include "meteo/modele_meteo.h"
+#include "presentation/table_meteo.h"
 #include "presentation/tables_graphiques.h"
 #include "settings/document_pv.h"
+#include "settings/meteo_document.h"
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -25,6 +28,17 @@ void ajoute_table(wxTextCtrl* zone, const std::wstring& table, std::size_t entet
     const std::size_t deja = std::size_t(std::max(zone->GetNumberOfLines(), 0));
     wxWindowUpdateLocker gel(zone);
     zone->AppendText(wxString(texte_affichable(table, deja, entete, langue_courante)));
+}
+
+// Rapport's table: under a weather file, its hours from the document's start
+// read on the file's clock, at the file's site; else the clear sky at the
+// document's site.
+Table_production table_du_rapport(const Document_PV& d, const Modele_meteo* meteo)
+{
+    if (meteo != nullptr)
+        return table_meteo(debut_sur_horloge_du_fichier(d, *meteo), d.duree, d.increment, *meteo, d.panneau,
+                           langue_courante);
+    return table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue_courante);
 }
 
 } // namespace
@@ -80,10 +94,8 @@ void MainFrame::produit_rapport()
     graphique->efface_points();
     graphique->garde_fond = true;
 
-    const Document_PV& d = document_courant;
-    const Table_production t =
-        table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue_courante);
-    ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_PRODUCTION);
+    const Table_production t = table_du_rapport(document_courant, meteo_.get());
+    ajoute_table(zone_resultats, t.texte, meteo_ ? LIGNES_ENTETE_METEO : LIGNES_ENTETE_PRODUCTION);
     retient_table(t.releve);
     graphique->fixe_courbe(0, t.puissances);
     // A period split by month shows its months as bars too (efface_points

@@ -33,6 +33,8 @@ void MainFrame::retient_table(const Releve& releve)
 {
     table_retenue_ = releve;
     reglages_table_ = reglages_courants(document_courant);
+    meteo_table_ = document_courant.meteo;
+    modele_table_ = meteo_;
 }
 
 const Releve* MainFrame::table_exportable() const
@@ -40,6 +42,10 @@ const Releve* MainFrame::table_exportable() const
     // A table of other settings would not be what the summary describes;
     // back to the same settings, it is again.
     if (!table_retenue_ || reglages_table_ != reglages_courants(document_courant))
+        return nullptr;
+    // A production depends on the weather too; the Sun's positions do not.
+    const bool autre_meteo = meteo_table_ != document_courant.meteo || modele_table_ != meteo_;
+    if (table_retenue_->nature == Nature_releve::production && autre_meteo)
         return nullptr;
     return &*table_retenue_;
 }

@@ -8,6 +8,7 @@
 #include "presentation/releve.h"
 #include "settings/document_image.h"
 #include "settings/document_pv.h"
+#include "settings/reglages_meteo.h"
 
 #include <wx/frame.h>
 
@@ -208,6 +209,10 @@ private:
     // The increment of the curve on screen, which the time axis's title names.
     Date_duree_PV increment_courbe_;
     std::array<unsigned char, TAILLE_DOCUMENT> reglages_table_{};
+    // The weather the retained table was computed under: its settings and
+    // the file as read then (a file read again may hold other hours).
+    Reglages_meteo meteo_table_;
+    std::shared_ptr<const Modele_meteo> modele_table_;
 
     wxDECLARE_EVENT_TABLE();
 };

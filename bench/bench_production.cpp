@@ -56,14 +56,23 @@ std::size_t valeurs_montrees(MainFrame* fenetre)
 }
 
 // Over the window's twelve months, or over mois_depuis_l_an_0 months from
-// year 0 (the only start from which 99 years fit in the calendar).
-void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::int32_t mois_depuis_l_an_0 = 0)
+// year 0 (the only start from which 99 years fit in the calendar); under
+// the weather file given, if any, the twelve months of 2023.
+void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::int32_t mois_depuis_l_an_0 = 0,
+                    const std::filesystem::path& meteo = {})
 {
     Fenetre_de_mesure mesure;
     MainFrame* fenetre = mesure.fenetre;
     if (mois_depuis_l_an_0 > 0) {
         document_courant.debut = Date_PV(0, 0, 1, 1, 0);
         document_courant.duree = Date_duree_PV(0, 0, 0, mois_depuis_l_an_0, 0);
+    }
+    if (!meteo.empty()) {
+        document_courant.debut = Date_PV(0, 0, 1, 1, 23);
+        if (!mesure.choisit_meteo(meteo)) {
+            state.SkipWithError("the weather file was not read");
+            return;
+        }
     }
     wxTheApp->Yield(true);
     for (auto _ : state) {
@@ -74,6 +83,10 @@ void mesure_rapport(benchmark::State& state, bool jusqu_a_la_mise_en_page, std::
 
         if (!fenetre->graphique->donne_marque()) {
             state.SkipWithError("the curve was not painted");
+            break;
+        }
+        if (!meteo.empty() && !fenetre->graphique->donne_barres()) {
+            state.SkipWithError("the months' bars were not painted");
             break;
         }
     }
@@ -91,6 +104,16 @@ static void BM_calcule_production_12_mois_mise_en_page_complete(benchmark::State
     mesure_rapport(state, true);
 }
 BENCHMARK(BM_calcule_production_12_mois_mise_en_page_complete)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Under the PVGIS sample, twelve months hourly: the weather table, the AC
+// curve and the months' bars, the Sun of the year worked out when the file
+// was chosen.
+static void BM_calcule_production_meteo_12_mois_montree(benchmark::State& state)
+{
+    mesure_rapport(state, false, 0,
+                   std::filesystem::path(SIMPV_ECHANTILLONS_METEO) / "pvgis_tmy_45.000_8.000_2005_2023.csv");
+}
+BENCHMARK(BM_calcule_production_meteo_12_mois_montree)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 static void BM_calcule_production_longue_montree(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 // A main window for the benchmarks, in a data directory of its own, set to
 // 00:00 on 1 January of year 20, twelve months, every hour.
 
+#include "app/dialogue_meteo.h"
 #include "app/etat_fenetre.h"
 #include "app/identifiants.h"
 #include "app/main_frame.h"
@@ -9,7 +10,10 @@
 
 #include <wx/app.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
 #include <wx/stdpaths.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +62,21 @@ public:
         return cadre ? cadre->GetControlBar()->GetPrintPreview() : nullptr;
     }
 
+    // A weather file chosen in the Météo... dialog with the chain's
+    // defaults, as the user does: read, and the Sun of the period worked
+    // out. False when the window has no model after it.
+    bool choisit_meteo(const std::filesystem::path& fichier)
+    {
+        wxTEST_DIALOG(
+            {
+                wxCommandEvent evenement(wxEVT_MENU, ID_METEO);
+                evenement.SetEventObject(fenetre);
+                fenetre->ProcessWindowEvent(evenement);
+            },
+            Fichier_meteo(fichier));
+        return fenetre->meteo() != nullptr;
+    }
+
     static wxPreviewFrame* cadre_apercu()
     {
         for (wxWindow* w : wxTopLevelWindows)
@@ -77,6 +96,26 @@ public:
     MainFrame* fenetre = nullptr;
 
 private:
+    class Fichier_meteo : public wxExpectModalBase<Dialogue_meteo>
+    {
+    public:
+        explicit Fichier_meteo(std::filesystem::path fichier) : fichier_(std::move(fichier)) {}
+
+    protected:
+        int OnInvoked(Dialogue_meteo* d) const override
+        {
+            d->choix_fichier->SetValue(true);
+            d->champ_fichier->SetValue(wxString::FromUTF8(fichier_.u8string().c_str()));
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(d->FindWindow(wxID_OK));
+            d->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+            return d->GetReturnCode();
+        }
+
+    private:
+        std::filesystem::path fichier_;
+    };
+
     std::filesystem::path prefixe_;
 };
 
