@@ -219,7 +219,7 @@ TEST_F(RapportMeteo, LAnneeCommeLaDonneSimpvCalc)
         ASSERT_NE(entete + 1, zone.end());
         EXPECT_EQ(entete[1], L"\tW/m²\tW/m²\t°C\tW");
         // Noon on 1 January: GHI, plane irradiance, cell temperature, AC power
-        // (simpv-calc's columns 5, 13, 14, 16), whole units and tenths.
+        // (simpv-calc's columns 5, 13, 14, 16), in whole units.
         const auto midi = std::find_if(zone.begin(), zone.end(),
                                        [](const std::wstring& l) { return l.rfind(L"2023-01-01 12:00\t", 0) == 0; });
         ASSERT_NE(midi, zone.end());
@@ -229,7 +229,7 @@ TEST_F(RapportMeteo, LAnneeCommeLaDonneSimpvCalc)
         ASSERT_EQ(h[3], "12");
         EXPECT_NEAR(vus[0], reel_csv(h[5]), 1);
         EXPECT_NEAR(vus[1], reel_csv(h[13]), 1);
-        EXPECT_NEAR(vus[2], reel_csv(h[14]), 0.051);
+        EXPECT_EQ(vus[2], std::trunc(reel_csv(h[14])));
         EXPECT_NEAR(vus[3], reel_csv(h[16]), 1);
 
         // The energy line: AC, DC, kWh/kWp, PR in %.
