@@ -39,7 +39,9 @@ void parcourt_periode(const Date_PV& debut, const Date_PV& duree, const Date_PV&
 }
 
 // Visits each sample instant of the period with the model's sample, the
-// model made ready once for the site and the panel.
+// model made ready once for the site and the panel. The end of the period
+// is a sample only for a model that counts it (Comptage): a model of hourly
+// intervals shows the intervals its energy sums, no more.
 template <typename Visite>
 void mesure_echantillons(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
                          const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau,
@@ -48,9 +50,9 @@ void mesure_echantillons(const Date_PV& debut, const Date_PV& duree, const Date_
     if (increment.est_nulle())
         return;
     const std::unique_ptr<Calcul_production> calcul = modele.prepare(site, panneau);
-    parcourt_periode(debut, duree, increment, [&](const Date_PV& instant) {
-        visite(instant, calcul->calcule(Date_PV(instant)));
-    });
+    parcourt_periode(
+        debut, duree, increment, [&](const Date_PV& instant) { visite(instant, calcul->calcule(Date_PV(instant))); },
+        modele.comptage() == Comptage::bornes_incluses);
 }
 
 // The walk the energy of a period is summed over: every hour from debut to

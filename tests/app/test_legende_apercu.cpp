@@ -96,7 +96,7 @@ protected:
 
 TEST_F(LegendeApercu, SousUnFichierMeteoLeRapportMeteo)
 {
-    // One day hourly: 25 hours on the file's clock, the caption naming the file.
+    // One day hourly: 24 hours on the file's clock, the caption naming the file.
     document_courant.duree = Date_duree_PV(0, 0, 1, 0, 0);
     document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
     wxTEST_DIALOG(commande(ID_METEO), Choisit_pvgis());
@@ -106,7 +106,7 @@ TEST_F(LegendeApercu, SousUnFichierMeteoLeRapportMeteo)
     for (BilanPrintout* bilan : bilans) {
         ASSERT_NE(bilan, nullptr);
         ASSERT_TRUE(bilan->rapport_meteo());
-        EXPECT_EQ(bilan->rapport_meteo()->tableau.echantillons.size(), 25u);
+        EXPECT_EQ(bilan->rapport_meteo()->tableau.echantillons.size(), 24u);
         EXPECT_NE(bilan->rapport_meteo()->formes_legende.front().find(L"pvgis_tmy_45.000_8.000_2005_2023.csv"),
                   std::wstring::npos);
     }

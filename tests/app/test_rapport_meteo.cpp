@@ -210,7 +210,7 @@ TEST_F(RapportMeteo, LAnneeCommeLaDonneSimpvCalc)
         std::vector<std::string> table = {"table", "--duree", "1j", "--lang", c.langue_calc};
         table.insert(table.end(), c.options.begin(), c.options.end());
         const std::vector<Enregistrement_csv> heures = lit_csv(calc(table).sortie);
-        ASSERT_EQ(heures.size(), 26u);
+        ASSERT_EQ(heures.size(), 25u);
 
         // The header names the file's clock; its units line follows.
         const auto entete = std::find_if(zone.begin(), zone.end(),
@@ -319,9 +319,9 @@ TEST_F(RapportMeteo, LExportRelitLesColonnesMeteoEtLesEnergies)
     const std::vector<Enregistrement_csv> table =
         lit_csv(calc({"table", "--duree", "2m", "--lang", "fr"}, "23-01-20T00").sortie);
     const json energie = json::parse(calc({"energy", "--duree", "2m", "--by", "month", "--json"}, "23-01-20T00").sortie);
-    // The header and 1417 hours (59 days, both ends), the blank line, the
+    // The header and 1416 hours (59 days), the blank line, the
     // energies' header and three months.
-    ASSERT_EQ(table.size(), 1u + 1417);
+    ASSERT_EQ(table.size(), 1u + 1416);
     ASSERT_EQ(lu.size(), table.size() + 5);
     // Every column of the weather chain, as simpv-calc names them.
     EXPECT_EQ(lu[0].size(), 17u);

@@ -138,7 +138,7 @@ TEST(SimpvCalcMeteoReferences, ChaqueCommandeAvecChaqueFichier)
                                             "--iam", "off", "--transposition", "isotropic"},
                                            meteo));
         const Table_reference ref(c.jours);
-        ASSERT_EQ(table["rows"].size(), 25u) << "both ends included, an hour each";
+        ASSERT_EQ(table["rows"].size(), 24u) << "the hours of [start, end), an hour each";
         std::size_t lignes_comparees = 0;
         std::size_t rang_ref = 0;
         for (std::size_t i = 0; i < ref.lignes() && rang_ref < 24; ++i) {
@@ -325,7 +325,7 @@ TEST(SimpvCalcMeteoTable, LignesHorairesSurLHorlogeDuFichier)
         return lit_csv(r.sortie);
     };
     const auto horaires = lignes("1h", "fr");
-    ASSERT_EQ(horaires.size(), 26u);
+    ASSERT_EQ(horaires.size(), 25u);
     EXPECT_EQ(horaires[0], (Enregistrement_csv{"année", "mois", "jour", "heure", "minute", "GHI (W/m²)", "DNI (W/m²)",
                                                "DHI (W/m²)", "température de l'air (°C)", "vent (m/s)", "zénith (°)",
                                                "azimut du soleil (°)", "incidence (°)", "éclairement du plan (W/m²)",
@@ -336,7 +336,7 @@ TEST(SimpvCalcMeteoTable, LignesHorairesSurLHorlogeDuFichier)
     EXPECT_EQ(horaires[1][1], "3");
     EXPECT_EQ(horaires[1][2], "1");
     EXPECT_EQ(horaires[1][3], "0");
-    EXPECT_EQ(lignes("3h", "en").size(), 10u);
+    EXPECT_EQ(lignes("3h", "en").size(), 9u);
     EXPECT_EQ(lignes("3h", "en")[0][5], "GHI (W/m²)");
     EXPECT_EQ(lignes("3h", "en")[0][8], "air temperature (°C)");
 }

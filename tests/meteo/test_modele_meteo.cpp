@@ -201,7 +201,7 @@ TEST(ModeleMeteo, LeSoleilVaAvecLesIrradiances)
         const Site_PV site = modele.site();
         double somme = 0;
         int n = 0;
-        mesure_echantillons(gmt(Date_PV(0, 0, 1, 1, 23), site), un_an - Date_PV(0, 1, 0, 0, 0),
+        mesure_echantillons(gmt(Date_PV(0, 0, 1, 1, 23), site), un_an,
                             Date_PV(0, 1, 0, 0, 0), modele, site, panneau(180, 0),
                             [&](const Date_PV&, const Echantillon& e) {
                                 if (e[Grandeur::ghi] <= 50)

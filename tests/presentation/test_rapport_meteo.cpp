@@ -193,9 +193,10 @@ TEST(RapportMeteo, HeuresEtMoisDuFichierPvgis)
     const Modele_meteo modele(pvgis_csv(), isotrope(), 67.0);
     const Tableau_rapport_meteo jour =
         calcule_tableau_meteo(document_de_reference(Date_PV(0, 0, 21, 6, 23), Date_duree_PV(0, 0, 1, 0, 0)), modele);
-    // Both ends of the period, as every table of the program: 00:00 of 21 to 00:00 of 22.
-    ASSERT_EQ(jour.echantillons.size(), 25u);
-    EXPECT_EQ(jour.echantillons.back().jour, 22);
+    // The hours of [start, end), as the weather model counts them: 00:00 to 23:00 of 21.
+    ASSERT_EQ(jour.echantillons.size(), 24u);
+    EXPECT_EQ(jour.echantillons.back().jour, 21);
+    EXPECT_EQ(jour.echantillons.back().heure, 23);
     const Echantillon_rapport_meteo& midi = jour.echantillons[12];
     EXPECT_EQ(midi.heure, 12);
     EXPECT_EQ(midi.jour, 21);
@@ -212,7 +213,7 @@ TEST(RapportMeteo, HeuresEtMoisDuFichierPvgis)
     const Modele_meteo perez(pvgis_csv(), {}, 67.0);
     const Tableau_rapport_meteo annee =
         calcule_tableau_meteo(document_de_reference(Date_PV(0, 0, 1, 1, 23), Date_duree_PV(0, 0, 0, 12, 0)), perez);
-    EXPECT_EQ(annee.echantillons.size(), 8761u);
+    EXPECT_EQ(annee.echantillons.size(), 8760u);
     ASSERT_EQ(annee.parts, Parts_bilan::mois);
     ASSERT_EQ(annee.bilans.parts.size(), 12u);
     for (std::size_t m = 0; m < 12; ++m) {

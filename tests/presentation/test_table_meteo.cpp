@@ -175,9 +175,9 @@ TEST(TableMeteo, LesHeuresDu21JuinContreLesReferences)
             EXPECT_EQ(l[0], L"");
             EXPECT_EQ(l[1], (langue == 0 ? L"heure (" : L"hour (") + std::wstring(e.horloge) + L")\tGHI\tPOA\tTcel\tAC");
             EXPECT_EQ(l[2], L"\tW/m²\tW/m²\t°C\tW");
-            // Both ends of the day included, as every table.
-            ASSERT_EQ(t.releve.taille(), 25u);
-            EXPECT_EQ(l[LIGNES_ENTETE_METEO + 24].substr(0, 16), L"2023-06-22 00:00");
+            // The hours of [start, end), as the energies count them.
+            ASSERT_EQ(t.releve.taille(), 24u);
+            EXPECT_EQ(l[LIGNES_ENTETE_METEO + 23].substr(0, 16), L"2023-06-21 23:00");
             std::size_t vues = 0;
             for (std::size_t r = 0; r < reference.lignes(); ++r) {
                 const int heure = heure_du_21_juin(reference.texte(r, "stamp")) - e.decalage_estampille;
@@ -249,11 +249,11 @@ TEST(TableMeteo, UneAnneeParMoisContreLesReferences)
         for (std::int32_t langue : {0, 1}) {
             SCOPED_TRACE(e.nom + (langue == 0 ? " fr" : " en"));
             const Table_production t = table_meteo(debut, un_an, une_heure, modele, panneau(180, 35), langue);
-            EXPECT_EQ(t.releve.taille(), 8761u) << "both ends included";
+            EXPECT_EQ(t.releve.taille(), 8760u) << "the hours of [start, end): the file's rows";
             EXPECT_EQ(t.releve.grandeurs, modele.grandeurs());
             const std::vector<std::wstring> l = lignes(t.texte);
-            ASSERT_EQ(l.size(), LIGNES_ENTETE_METEO + 8761 + 1 + 1 + 12);
-            const std::wstring& energie = l[LIGNES_ENTETE_METEO + 8761];
+            ASSERT_EQ(l.size(), LIGNES_ENTETE_METEO + 8760 + 1 + 1 + 12);
+            const std::wstring& energie = l[LIGNES_ENTETE_METEO + 8760];
             EXPECT_EQ(energie.find(langue == 0 ? L"Production AC sur la période = " : L"AC yield over this period = "), 0u);
             const std::vector<double> n = nombres(energie);
             ASSERT_EQ(n.size(), 4u);
@@ -261,10 +261,10 @@ TEST(TableMeteo, UneAnneeParMoisContreLesReferences)
             compare_dixieme(n[1], dc, "DC");
             compare_dixieme(n[2], ac / KWC, "kWh/kWp");
             compare_dixieme(n[3], 100 * ac / KWC / poa, "PR");
-            EXPECT_EQ(l[LIGNES_ENTETE_METEO + 8762], langue == 0 ? L"Production par mois" : L"Monthly production");
+            EXPECT_EQ(l[LIGNES_ENTETE_METEO + 8761], langue == 0 ? L"Production par mois" : L"Monthly production");
             ASSERT_EQ(t.releve.energies.size(), 12u);
             for (std::size_t m = 0; m < 12; ++m) {
-                const std::vector<std::wstring> c = colonnes(l[LIGNES_ENTETE_METEO + 8763 + m]);
+                const std::vector<std::wstring> c = colonnes(l[LIGNES_ENTETE_METEO + 8762 + m]);
                 ASSERT_EQ(c.size(), 3u);
                 wchar_t mois[8];
                 std::swprintf(mois, 8, L"m %2d", int(m + 1));
@@ -293,13 +293,13 @@ TEST(TableMeteo, UnePeriodeParJour)
     for (std::int32_t langue : {0, 1}) {
         const Table_production t = table_meteo(debut, trois_jours, une_heure, modele, panneau(200, 25), langue);
         const std::vector<std::wstring> l = lignes(t.texte);
-        ASSERT_EQ(l.size(), LIGNES_ENTETE_METEO + 73 + 1 + 1 + 4);
+        ASSERT_EQ(l.size(), LIGNES_ENTETE_METEO + 72 + 1 + 1 + 4);
         EXPECT_EQ(l[LIGNES_ENTETE_METEO].substr(0, 16), L"2023-06-20 06:00");
-        EXPECT_EQ(l[LIGNES_ENTETE_METEO + 74], langue == 0 ? L"Production par jour" : L"Daily production");
+        EXPECT_EQ(l[LIGNES_ENTETE_METEO + 73], langue == 0 ? L"Production par jour" : L"Daily production");
         ASSERT_EQ(t.releve.energies.size(), 4u);
         for (std::size_t j = 0; j < 4; ++j) {
             const Part_bilan_meteo& b = bilans.parts[j];
-            const std::vector<std::wstring> c = colonnes(l[LIGNES_ENTETE_METEO + 75 + j]);
+            const std::vector<std::wstring> c = colonnes(l[LIGNES_ENTETE_METEO + 74 + j]);
             ASSERT_EQ(c.size(), 4u);
             EXPECT_EQ(c[0], (langue == 0 ? L"j " : L"d ") + std::to_wstring(20 + j));
             compare_dixieme(nombres(c[3])[0], b.bilan.ac_kwh, "day " + std::to_string(20 + j));
@@ -333,8 +333,8 @@ TEST(TableMeteo, ChaqueTexteTientDansSaColonne)
     }
 }
 
-// Nothing to measure: an increment of 0 gives no row, a length of 0 one
-// row and no energy; the energy line stays, at 0.
+// Nothing to measure: an increment of 0 gives no row, nor does a length of
+// 0 (no hour lies in [start, start)); the energy line stays, at 0.
 TEST(TableMeteo, UnePeriodeVide)
 {
     const Modele_meteo modele = modele_de(TMY3);
@@ -344,9 +344,10 @@ TEST(TableMeteo, UnePeriodeVide)
         const char* nom;
         Date_PV duree, increment;
         std::size_t lignes;
+        bool energie; // some hour of the period is lit
     } cas[] = {
-        {"increment 0", un_jour, Date_duree_PV(0, 0, 0, 0, 0), 0},
-        {"length 0", Date_duree_PV(0, 0, 0, 0, 0), une_heure, 1},
+        {"increment 0", un_jour, Date_duree_PV(0, 0, 0, 0, 0), 0, true},
+        {"length 0", Date_duree_PV(0, 0, 0, 0, 0), une_heure, 0, false},
     };
     for (const auto& c : cas) {
         const Table_production t = table_meteo(debut, c.duree, c.increment, modele, panneau(180, 35), 1);
@@ -355,9 +356,9 @@ TEST(TableMeteo, UnePeriodeVide)
         EXPECT_TRUE(t.releve.energies.empty()) << c.nom;
         const std::vector<std::wstring> l = lignes(t.texte);
         ASSERT_EQ(l.size(), LIGNES_ENTETE_METEO + c.lignes + 1) << c.nom;
-        if (c.lignes == 0) {
+        EXPECT_EQ(t.puissance_max, -1) << c.nom;
+        if (c.energie) {
             // The energy counts every hour of the day, whatever the increment.
-            EXPECT_EQ(t.puissance_max, -1) << c.nom;
             EXPECT_EQ(l.back().find(L"AC yield over this period = "), 0u) << c.nom;
             EXPECT_GT(nombres(l.back())[0], 0) << c.nom;
         } else {
