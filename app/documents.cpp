@@ -101,13 +101,8 @@ void MainFrame::lit_meteo_du_document()
     // A file missing or refused leaves the clear sky on screen; the document
     // keeps its path and options, so that saving again loses nothing.
     prend_meteo(lu.modele);
-    if (lu.refus) {
-        // Said in either language after a switch: read again for the other.
-        const std::int32_t langue = langue_courante == 0 ? 0 : 1;
-        refus_meteo_[langue] = *lu.refus;
-        refus_meteo_[1 - langue] =
-            lit_meteo_document(document_courant.meteo, chemin, 1 - langue).refus.value_or(*lu.refus);
-    }
+    // Said in either language after a switch.
+    refus_meteo_ = lu.refus_par_langue;
     if (const std::optional<std::string>& garde = document_courant.meteo.fichier)
         document_courant.meteo.fichier = chemin_meteo_lu(*garde, chemin).u8string();
 }

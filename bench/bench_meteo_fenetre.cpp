@@ -4,47 +4,24 @@
 
 #include "fenetre_de_mesure.h"
 
-#include "app/dialogue_meteo.h"
-
 #include <benchmark/benchmark.h>
 
-#include <wx/radiobut.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <string>
+#include <filesystem>
 
 namespace {
-
-// The user of the dialog: the file named, then OK.
-class Choix_du_fichier : public wxExpectModalBase<Dialogue_meteo>
-{
-public:
-    explicit Choix_du_fichier(std::string chemin) : chemin_(std::move(chemin)) {}
-
-protected:
-    int OnInvoked(Dialogue_meteo* dialogue) const override
-    {
-        dialogue->choix_fichier->SetValue(true);
-        dialogue->champ_fichier->SetValue(wxString::FromUTF8(chemin_.c_str()));
-        wxCommandEvent clic(wxEVT_BUTTON, wxID_OK);
-        clic.SetEventObject(dialogue->FindWindow(wxID_OK));
-        dialogue->ProcessWindowEvent(clic);
-        return dialogue->GetReturnCode();
-    }
-
-private:
-    std::string chemin_;
-};
 
 void BM_choix_meteo_jusqu_au_resume_affiche(benchmark::State& state)
 {
     Fenetre_de_mesure mesure;
-    const std::string chemin = std::string(SIMPV_ECHANTILLONS_METEO) + "/pvgis_tmy_45.000_8.000_2005_2023.csv";
+    const std::filesystem::path chemin =
+        std::filesystem::path(SIMPV_ECHANTILLONS_METEO) / "pvgis_tmy_45.000_8.000_2005_2023.csv";
     for (auto _ : state) {
-        wxCommandEvent commande(wxEVT_MENU, ID_METEO);
-        commande.SetEventObject(mesure.fenetre);
-        wxTEST_DIALOG(mesure.fenetre->ProcessWindowEvent(commande), Choix_du_fichier(chemin));
+        if (!mesure.choisit_meteo(chemin)) {
+            state.SkipWithError("the weather file was not read");
+            break;
+        }
         // The paint that follows the command.
         mesure.fenetre->met_a_jour();
         if (!mesure.fenetre->zone_resultats->GetValue().Contains("PVGIS TMY (csv)")) {

@@ -95,14 +95,19 @@ Meteo_document lit_meteo_document(const Reglages_meteo& reglages, const fs::path
     // the user may not enter is the reader's to refuse as unreadable.
     std::error_code erreur;
     if (fs::status(chemin, erreur).type() == fs::file_type::not_found) {
-        m.refus = traduit(L"Fichier météo absent", langue) + traduit(L" : ", langue) + m.nom;
-        return m;
+        for (std::int32_t l : {0, 1})
+            m.refus_par_langue[std::size_t(l)] = traduit(L"Fichier météo absent", l) + traduit(L" : ", l) + m.nom;
+    } else {
+        try {
+            m.modele =
+                std::make_shared<const Modele_meteo>(lit_fichier_meteo(chemin, m.nom), options_meteo(reglages));
+        } catch (const Refus_meteo& refus) {
+            for (std::int32_t l : {0, 1})
+                m.refus_par_langue[std::size_t(l)] = message_refus(refus, l);
+        }
     }
-    try {
-        m.modele = std::make_shared<const Modele_meteo>(lit_fichier_meteo(chemin, m.nom), options_meteo(reglages));
-    } catch (const Refus_meteo& refus) {
-        m.refus = message_refus(refus, langue);
-    }
+    if (!m.modele)
+        m.refus = m.refus_par_langue[langue == 0 ? 0 : 1];
     return m;
 }
 

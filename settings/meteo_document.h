@@ -10,6 +10,7 @@
 #include "meteo/modele_meteo.h"
 #include "settings/reglages_meteo.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,9 @@ struct Meteo_document
 {
     std::shared_ptr<const Modele_meteo> modele;
     std::optional<std::wstring> refus;
+    // The same in French and in English, for a window that changes
+    // language, from the one reading.
+    std::array<std::wstring, 2> refus_par_langue;
     // The name the messages give the file: the path as the document keeps it.
     std::wstring nom;
 };
