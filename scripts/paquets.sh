@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages that are missing.
 # Quick when everything is there: dpkg is asked, apt only when needed.
 
-paquets_communs=(build-essential cmake pkg-config libwxgtk3.2-dev libcli11-dev nlohmann-json3-dev wx3.2-i18n)
+paquets_communs=(build-essential cmake pkg-config libwxgtk3.2-dev libcli11-dev nlohmann-json3-dev wx3.2-i18n ccache)
 
 installe_paquets() {
   local manquants=()
@@ -21,3 +21,8 @@ installe_paquets() {
 }
 
 racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# ccache keys objects on paths relative to the checkout, so that another
+# clone of it (a CI run's) finds what this one compiled.
+export CCACHE_BASEDIR=$racine
+export CCACHE_NOHASHDIR=1
