@@ -1,6 +1,7 @@
 #include "settings/document_extension.h"
 
 #include "settings/declarations_meteo.h"
+#include "settings/document_bourrage.h"
 #include "settings/dictionnaire.h"
 
 #include <array>
@@ -258,7 +259,7 @@ std::vector<unsigned char> image_extension(const Reglages_meteo& r)
 
 Extension_lue lit_extension(const unsigned char* octets, std::size_t taille, std::int32_t langue)
 {
-    if (taille == 0)
+    if (taille == 0 || est_bourrage(octets, taille))
         return {};
     if (taille < MARQUE.size() || !std::equal(MARQUE.begin(), MARQUE.end(), octets))
         return refus(langue, L"Extension du document illisible");
@@ -272,7 +273,8 @@ Extension_lue lit_extension(const unsigned char* octets, std::size_t taille, std
     const std::size_t n = lit_entier(octets + 6, 4);
     if (n > taille - TAILLE_ENTETE - TAILLE_CRC)
         return refus(langue, L"Extension du document tronquée");
-    if (n < taille - TAILLE_ENTETE - TAILLE_CRC)
+    const std::size_t fin = TAILLE_ENTETE + n + TAILLE_CRC;
+    if (fin < taille && !est_bourrage(octets + fin, taille - fin))
         return refus(langue, L"Octets après la fin de l'extension du document");
     if (crc32(octets, TAILLE_ENTETE + n) != lit_entier(octets + TAILLE_ENTETE + n, 4))
         return refus(langue, L"Somme de contrôle fausse dans l'extension du document");

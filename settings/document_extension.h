@@ -14,12 +14,14 @@
 //                   extension's limit), real 8, boolean 1, choice 1
 //             5  L  the value
 //   10+N 4  CRC-32 (IEEE 802.3, as zlib's crc32) of bytes 0 to 10+N-1
-// and nothing after. Each key comes in the version that defines it, at most
-// once, with the type and bounds of its setting; the entries are written in
-// the order of their keys. A later version adds keys, never changes one.
-// Anything else is refused: an unknown mark, a newer version, a key unknown
-// to the document's version, a wrong type or length, a value out of its
-// bounds, a wrong checksum, bytes missing or bytes after the checksum.
+// and nothing after but padding (document_bourrage.h), which may also
+// follow an image alone. Each key comes in the version that defines it, at
+// most once, with the type and bounds of its setting; the entries are
+// written in the order of their keys. A later version adds keys, never
+// changes one. Anything else is refused: an unknown mark, a newer version,
+// a key unknown to the document's version, a wrong type or length, a value
+// out of its bounds, a wrong checksum, bytes missing or bytes after the
+// checksum that are not one whole padding block.
 
 #include "settings/reglages_meteo.h"
 
@@ -53,7 +55,8 @@ struct Extension_lue
     std::wstring refus; // empty when read; otherwise why, in the language asked
 };
 
-// Reads the taille bytes after a document's image (none: no setting held);
+// Reads the taille bytes after a document's image (none, or only padding:
+// no setting held);
 // a refusal is told in langue (0 French, 1 English).
 Extension_lue lit_extension(const unsigned char* octets, std::size_t taille, std::int32_t langue);
 

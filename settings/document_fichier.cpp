@@ -1,20 +1,18 @@
 #include "settings/document_fichier.h"
 
 #include "settings/dictionnaire.h"
+#include "settings/document_bourrage.h"
 #include "settings/document_extension.h"
+#include "settings/fichier_provisoire.h"
 #include "settings/fichier_systeme.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <iomanip>
-#include <random>
-#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,110 +23,21 @@ namespace {
 
 // Only a regular file is a document: a pipe, a device or a folder is refused
 // before any read, so opening never waits and /dev/zero is no record of
-// zeros. Reads one byte more than the longest document, so that a longer
-// file is seen to be one. Nothing when there is no document to read.
+// zeros. Reads one byte more than the longest document file, so that a
+// longer file is seen to be one. Nothing when there is no document to read.
 std::optional<std::vector<unsigned char>> lit_document(const fs::path& chemin)
 {
     const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat etat{};
     if (!fichier.ouvert() || ::fstat(fichier.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
         return std::nullopt;
-    std::vector<unsigned char> octets(TAILLE_DOCUMENT + TAILLE_EXTENSION_MAX + 1);
+    std::vector<unsigned char> octets(TAILLE_FICHIER_DOCUMENT_MAX + 1);
     const long lus = lit_tout(fichier.fd(), octets.data(), octets.size());
     if (lus < 0)
         return std::nullopt;
     octets.resize(static_cast<std::size_t>(lus));
     return octets;
 }
-
-constexpr std::string_view SUFFIXE_PROVISOIRE = ".~";
-constexpr std::size_t CHIFFRES_PROVISOIRE = 16;
-
-// A name beside the target that no other save picks: its name, ".~" and
-// 16 hexadecimal digits.
-fs::path nom_provisoire(const fs::path& cible)
-{
-    std::random_device alea;
-    std::ostringstream suffixe;
-    suffixe << SUFFIXE_PROVISOIRE << std::hex << std::setfill('0');
-    for (std::size_t i = 0; i < CHIFFRES_PROVISOIRE / 8; ++i)
-        suffixe << std::setw(8) << (alea() & 0xFFFFFFFFu);
-    fs::path provisoire = cible;
-    provisoire += suffixe.str();
-    return provisoire;
-}
-
-// Whether nom is a temporary of the file named cible. Saves before this
-// naming wrote the digits unpadded: 2 to 16 of them.
-bool est_provisoire_de(std::string_view nom, std::string_view cible)
-{
-    if (nom.substr(0, cible.size()) != cible)
-        return false;
-    nom.remove_prefix(cible.size());
-    if (nom.substr(0, SUFFIXE_PROVISOIRE.size()) != SUFFIXE_PROVISOIRE)
-        return false;
-    nom.remove_prefix(SUFFIXE_PROVISOIRE.size());
-    const auto hexadecimal = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    return nom.size() >= 2 && nom.size() <= CHIFFRES_PROVISOIRE && std::all_of(nom.begin(), nom.end(), hexadecimal);
-}
-
-// The temporaries a killed save left beside cible. A save under way holds a
-// lock on its own, which a killed one has lost: those are left alone.
-void retire_provisoires_abandonnes(const fs::path& cible)
-{
-    const std::string nom = cible.filename().string();
-    std::error_code erreur;
-    for (fs::directory_iterator it(dossier_de(cible), erreur), fin; !erreur && it != fin; it.increment(erreur)) {
-        const fs::path& chemin = it->path();
-        if (!est_provisoire_de(chemin.filename().string(), nom))
-            continue;
-        const Descripteur fichier = ouvre(chemin, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        struct stat etat{};
-        if (fichier.ouvert() && ::fstat(fichier.fd(), &etat) == 0 && S_ISREG(etat.st_mode)
-            && ::flock(fichier.fd(), LOCK_EX | LOCK_NB) == 0)
-            ::unlink(chemin.c_str());
-    }
-}
-
-// The temporary file a save writes before renaming it over the target;
-// removed on every path but the rename, and locked while it lives.
-class Provisoire
-{
-public:
-    explicit Provisoire(const fs::path& cible)
-        : chemin_(nom_provisoire(cible)),
-          fichier_(ouvre(chemin_, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666))
-    {
-        if (cree_)
-            ::flock(fichier_.fd(), LOCK_EX | LOCK_NB);
-    }
-    Provisoire(const Provisoire&) = delete;
-    Provisoire& operator=(const Provisoire&) = delete;
-    // errno stays the failed step's.
-    ~Provisoire()
-    {
-        const int erreur = errno;
-        if (cree_ && !renomme_)
-            ::unlink(chemin_.c_str());
-        errno = erreur;
-    }
-
-    bool cree() const { return cree_; }
-    int fd() const { return fichier_.fd(); }
-    bool ferme() { return fichier_.ferme(); }
-    // errno tells why when false.
-    bool renomme_en(const fs::path& cible)
-    {
-        renomme_ = ::rename(chemin_.c_str(), cible.c_str()) == 0;
-        return renomme_;
-    }
-
-private:
-    fs::path chemin_;
-    Descripteur fichier_;
-    bool cree_ = fichier_.ouvert();
-    bool renomme_ = false;
-};
 
 // Renaming over the target would change what it is: the other names of a
 // hard-linked file would keep the old bytes, a device or a pipe would
@@ -181,17 +90,30 @@ Remplacement remplace(const fs::path& cible, std::string_view octets, const stru
     return ferme && synchronise_dossier(dossier_de(cible)) ? Remplacement::fait : Remplacement::echoue;
 }
 
+// What a save in place may do beyond writing the bytes.
+struct Sur_place
+{
+    // The bytes lengthened to at least a length so that their reader takes
+    // them the same (a document's padding); nullptr for bytes that have none.
+    std::vector<unsigned char> (*allonge)(std::vector<unsigned char> octets, std::size_t longueur) = nullptr;
+    Coupe coupe = coupe_fichier;
+};
+
 // The file itself takes the new bytes: its other names, owner and kind stay.
 // Only used where renaming is not possible. A regular file is never emptied
 // first, and is put back as it was on a failure (remplace_contenu), its old
-// bytes read through lecture.
-bool ecrit_sur_place(Descripteur fichier, int lecture, const struct stat& etat, std::string_view octets)
+// bytes read through lecture. Padded to the old length where the bytes
+// allow it, the new bytes replace the old ones in one write.
+bool ecrit_sur_place(Descripteur fichier, int lecture, const struct stat& etat, std::string_view octets,
+                     const Sur_place& sur_place)
 {
-    if (S_ISREG(etat.st_mode))
-        return remplace_contenu(fichier.fd(), lecture, reinterpret_cast<const unsigned char*>(octets.data()),
-                                octets.size())
-               && fichier.ferme();
-    return ecrit_octets(fichier.fd(), octets) && synchronise(fichier.fd()) && fichier.ferme();
+    if (!S_ISREG(etat.st_mode))
+        return ecrit_octets(fichier.fd(), octets) && synchronise(fichier.fd()) && fichier.ferme();
+    std::vector<unsigned char> ecrits(octets.begin(), octets.end());
+    if (sur_place.allonge != nullptr)
+        ecrits = sur_place.allonge(std::move(ecrits), static_cast<std::size_t>(etat.st_size));
+    return remplace_contenu(fichier.fd(), lecture, ecrits.data(), ecrits.size(), octets.size(), sur_place.coupe)
+           && fichier.ferme();
 }
 
 // The same file opened for reading, or nothing. The descriptor written with
@@ -205,7 +127,7 @@ Descripteur ouvre_en_lecture(const fs::path& chemin, const struct stat& etat)
     return lecture;
 }
 
-bool enregistre_sur(const fs::path& cible, std::string_view octets)
+bool enregistre_sur(const fs::path& cible, std::string_view octets, const Sur_place& sur_place)
 {
     retire_provisoires_abandonnes(cible);
     // Opening an existing target for writing is the test that it may be
@@ -233,10 +155,10 @@ bool enregistre_sur(const fs::path& cible, std::string_view octets)
             return r == Remplacement::fait;
     }
     const Descripteur lecture = ouvre_en_lecture(cible, etat);
-    return ecrit_sur_place(std::move(existant), lecture.fd(), etat, octets);
+    return ecrit_sur_place(std::move(existant), lecture.fd(), etat, octets, sur_place);
 }
 
-bool ecrit_fichier(const fs::path& chemin, std::string_view octets)
+bool ecrit_fichier(const fs::path& chemin, std::string_view octets, const Sur_place& sur_place)
 {
     // A pipe or a device named through /proc or /dev/fd links to no path of
     // its own: what the name opens is written, as it is.
@@ -244,11 +166,19 @@ bool ecrit_fichier(const fs::path& chemin, std::string_view octets)
         Descripteur ouvert = ouvre(chemin, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat etat{};
         if (ouvert.ouvert() && ::fstat(ouvert.fd(), &etat) == 0 && !S_ISREG(etat.st_mode))
-            return ecrit_sur_place(std::move(ouvert), -1, etat, octets);
+            return ecrit_sur_place(std::move(ouvert), -1, etat, octets, sur_place);
     }
     // Through links, the file they name is written, never a link replaced.
     const std::optional<fs::path> cible = resout_liens(chemin);
-    return cible && enregistre_sur(*cible, octets);
+    return cible && enregistre_sur(*cible, octets, sur_place);
+}
+
+Ecriture_fichier ecrit(const fs::path& chemin, std::string_view octets, const Sur_place& sur_place)
+{
+    errno = 0;
+    const bool fait = ecrit_fichier(chemin, octets, sur_place);
+    // Every failing step sets errno; a write that took nothing sets none.
+    return Ecriture_fichier{fait ? 0 : (errno != 0 ? errno : EIO)};
 }
 
 } // namespace
@@ -288,14 +218,12 @@ Resultat_chargement charge_document(const fs::path& chemin, const std::wstring& 
 
 Ecriture_fichier enregistre_fichier(const fs::path& chemin, std::string_view octets)
 {
-    errno = 0;
-    const bool ecrit = ecrit_fichier(chemin, octets);
-    // Every failing step sets errno; a write that took nothing sets none.
-    return Ecriture_fichier{ecrit ? 0 : (errno != 0 ? errno : EIO)};
+    return ecrit(chemin, octets, Sur_place());
 }
 
-Ecriture_fichier enregistre_document(const fs::path& chemin, const Document_PV& document)
+Ecriture_fichier enregistre_document(const fs::path& chemin, const Document_PV& document, Coupe coupe)
 {
     const std::vector<unsigned char> octets = octets_document(document);
-    return enregistre_fichier(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+    return ecrit(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()),
+                 Sur_place{&bourre, coupe});
 }

@@ -6,6 +6,7 @@
 
 #include "settings/document_image.h"
 #include "settings/document_pv.h"
+#include "settings/fichier_systeme.h"
 
 #include <filesystem>
 #include <string>
@@ -17,7 +18,8 @@ struct Resultat_chargement
     std::wstring message; // already in the language asked
 };
 
-// Reads the 160-byte image and the extension after it, if any. Anything
+// Reads the 160-byte image and the extension after it, if any, and skips
+// the padding that may end the file (document_bourrage.h). Anything
 // but a regular file (a missing one, a folder, a pipe, a device; links are
 // followed) gives "Fichier absent", without waiting for a writer; a file
 // shorter than 160 bytes, a record that fails est_valide or an extension
@@ -48,13 +50,18 @@ struct Ecriture_fichier
 // existing file that cannot be opened for writing is refused, and so is a
 // pipe nobody reads. Fails when the file could not be written, with the
 // errno of the step that failed; no temporary file is left behind, and
-// those a killed save left beside the file ("name.~" and hexadecimal
-// digits) are removed. Documents and exported tables alike.
+// those a killed save left beside the file are removed, never those of a
+// save still running (fichier_provisoire.h). Documents and exported tables
+// alike.
 Ecriture_fichier enregistre_fichier(const std::filesystem::path& chemin, std::string_view octets);
 
-// Writes the document's bytes (octets_document) to chemin by
-// enregistre_fichier.
-Ecriture_fichier enregistre_document(const std::filesystem::path& chemin, const Document_PV& document);
+// Writes the document's bytes (octets_document) to chemin as
+// enregistre_fichier does. In place, the bytes are padded to the old
+// file's length (document_bourrage.h) and written in one go before the
+// cut: a save stopped after any step leaves the old document or the new
+// one. coupe is that cut, which a test makes fail.
+Ecriture_fichier enregistre_document(const std::filesystem::path& chemin, const Document_PV& document,
+                                     Coupe coupe = coupe_fichier);
 
 // Past the file-size limit (ulimit -f) a write raises SIGXFSZ, which kills
 // the program by default; ignored, the write fails with EFBIG and the save

@@ -127,24 +127,44 @@ std::size_t ecrit_tout_a(int fd, const unsigned char* octets, std::size_t taille
 
 } // namespace
 
-bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille)
+bool coupe_fichier(int fd, off_t taille)
+{
+    int resultat;
+    do
+        resultat = ::ftruncate(fd, taille);
+    while (resultat != 0 && errno == EINTR);
+    return resultat == 0;
+}
+
+bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille, std::size_t utiles,
+                      Coupe coupe)
 {
     struct stat etat{};
     if (::fstat(fd, &etat) != 0)
         return false;
+    const auto longueur = static_cast<std::size_t>(etat.st_size);
     // Only what the new bytes cover needs keeping: past them the old bytes
     // stay until the file is cut.
-    std::vector<unsigned char> ancien(std::min(static_cast<std::size_t>(etat.st_size), taille));
+    std::vector<unsigned char> ancien(std::min(longueur, taille));
     // A file we may write but not read is written all the same, with nothing to put back.
     const bool garde = lecture >= 0 && lit_tout_a(lecture, ancien.data(), ancien.size(), 0);
     const std::size_t ecrits = ecrit_tout_a(fd, octets, taille, 0);
-    if (ecrits == taille && ::ftruncate(fd, off_t(taille)) == 0 && synchronise(fd))
-        return true;
+    // Synchronised before the cut: a crash must not keep the shorter
+    // length over bytes still old on the disk.
+    if (ecrits == taille && synchronise(fd)) {
+        if (taille >= longueur) {
+            if (utiles < taille && coupe(fd, off_t(utiles)))
+                synchronise(fd);
+            return true;
+        }
+        if (coupe(fd, off_t(utiles)) && synchronise(fd))
+            return true;
+    }
     const int erreur = errno;
     // Only over bytes the file held, then back to its old length: the full
     // disk or the size limit that stopped the new bytes lets these by.
     const std::size_t a_remettre = std::min(ecrits, ancien.size());
-    if (garde && ecrit_tout_a(fd, ancien.data(), a_remettre, 0) == a_remettre && ::ftruncate(fd, etat.st_size) == 0)
+    if (garde && ecrit_tout_a(fd, ancien.data(), a_remettre, 0) == a_remettre && coupe_fichier(fd, etat.st_size))
         synchronise(fd);
     errno = erreur;
     return false;

@@ -40,13 +40,25 @@ long lit_tout(int fd, unsigned char* octets, std::size_t taille);
 // when false (EIO for a write that took nothing).
 bool ecrit_tout(int fd, const unsigned char* octets, std::size_t taille);
 
-// Gives the regular file fd writes to the content octets without ever
+// ftruncate, tried again when a signal interrupts it; errno tells why when false.
+bool coupe_fichier(int fd, off_t taille);
+
+// The step that cuts a file written in place to its new length: coupe_fichier,
+// or in a test a step that fails.
+using Coupe = bool (*)(int fd, off_t taille);
+
+// Gives the regular file fd writes the content octets without ever
 // leaving it emptied: the old bytes the new ones will cover are kept aside
-// (read through lecture, -1 when the file cannot be read), the new bytes
-// are written over them, the file is cut to their length and synchronised.
-// On a failure the old bytes and the old length are put back, so that the
-// file is whole, old or new. errno tells why when false.
-bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille);
+// (read through lecture, -1 when the file cannot be read), the taille new
+// bytes are written over them in one go and synchronised, then the file is
+// cut to utiles bytes (utiles <= taille): what follows is padding the
+// file's reader skips. Once the new bytes cover the old file, that cut only
+// tidies: when it fails the file still holds the new bytes, padding
+// included, and that is a success. Short of that the cut is needed, and on
+// a failure of any step the old bytes and the old length are put back, so
+// that the file is whole, old or new. errno tells why when false.
+bool remplace_contenu(int fd, int lecture, const unsigned char* octets, std::size_t taille, std::size_t utiles,
+                      Coupe coupe = coupe_fichier);
 
 // fsync; a pipe or a device that has nothing to flush is no error.
 bool synchronise(int fd);

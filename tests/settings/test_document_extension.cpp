@@ -277,3 +277,81 @@ TEST_F(Extension, EcriteSeulementQuandUnReglageEstUtilise)
         EXPECT_TRUE(memes_valeurs(ouvert, document_singulier()));
     }
 }
+
+namespace {
+
+// A padding block as its layout says: mark "SPVB", P on 4 bytes, P bytes 0.
+Octets bourrage(std::uint32_t p)
+{
+    Octets b = octets_texte("SPVB");
+    ajoute(b, p, 4);
+    b.resize(b.size() + p, 0);
+    return b;
+}
+
+} // namespace
+
+TEST_F(Extension, LeBourrageEstSauteEtRienDAutre)
+{
+    const Octets base = octets_de(document_singulier());
+    const Octets complete = extension(1, {entree(3, 2, reel(0.2)), entree(5, 3, {1})});
+    Reglages_meteo attendu;
+    attendu.albedo = 0.2;
+    attendu.iam = true;
+
+    Octets non_nul = bourrage(16);
+    non_nul[15] = 1;
+    Octets p_trop_grand = bourrage(16);
+    p_trop_grand[4] = 17;
+    Octets p_trop_petit = bourrage(16);
+    p_trop_petit[4] = 15;
+    Octets marque_abimee = bourrage(4);
+    marque_abimee[3] = 'b';
+    Octets crc_faux = complete;
+    crc_faux.back() ^= 0x80;
+
+    const std::wstring illisible = L"Extension du document illisible";
+    const std::wstring apres = L"Octets après la fin de l'extension du document";
+    const struct
+    {
+        const char* nom;
+        Octets apres_l_image;
+        const wchar_t* refus; // nullptr: accepted
+        Reglages_meteo lu;
+        Octets reecrit; // saved again, after the image
+    } cas[] = {
+        {"image, bourrage vide", bourrage(0), nullptr, {}, {}},
+        {"image, bourrage", bourrage(24), nullptr, {}, {}},
+        {"extension, bourrage", joint(complete, bourrage(32)), nullptr, attendu, complete},
+        {"extension, bourrage vide", joint(complete, bourrage(0)), nullptr, attendu, complete},
+        {"bourrage puis extension", joint(bourrage(0), complete), illisible.c_str(), {}, {}},
+        {"deux bourrages", joint(joint(complete, bourrage(0)), bourrage(0)), apres.c_str(), {}, {}},
+        {"octet non nul", joint(complete, non_nul), apres.c_str(), {}, {}},
+        {"P trop grand", joint(complete, p_trop_grand), apres.c_str(), {}, {}},
+        {"P trop petit", joint(complete, p_trop_petit), apres.c_str(), {}, {}},
+        {"marque abimee", joint(complete, marque_abimee), apres.c_str(), {}, {}},
+        {"bourrage sans P", octets_texte("SPVB"), illisible.c_str(), {}, {}},
+        {"zeros sans marque", Octets(24, 0), illisible.c_str(), {}, {}},
+        // The padding hides nothing of the extension before it.
+        {"somme fausse puis bourrage", joint(crc_faux, bourrage(8)),
+         L"Somme de contrôle fausse dans l'extension du document", {}, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ouvert = Document_PV();
+        const fs::path chemin = ecrit(joint(base, c.apres_l_image));
+        const Resultat_chargement r = charge_document(chemin, L"doc.hdyn", ouvert, langue);
+        if (c.refus != nullptr) {
+            EXPECT_FALSE(r.accepte);
+            EXPECT_EQ(r.message, L"Mauvais format de fichier ou données corrompues: " + std::wstring(c.refus));
+            EXPECT_TRUE(memes_valeurs(ouvert, Document_PV()));
+            continue;
+        }
+        EXPECT_TRUE(r.accepte) << r.message;
+        EXPECT_TRUE(memes_valeurs(ouvert, document_singulier()));
+        EXPECT_EQ(ouvert.meteo, c.lu);
+        // Saved again, the padding is gone: a file saved over and over does not grow.
+        ASSERT_TRUE(enregistre_document(chemin, ouvert));
+        EXPECT_EQ(lit(chemin), joint(base, c.reecrit));
+    }
+}

@@ -1,5 +1,7 @@
 #include "support/document_outils.h"
 
+#include "settings/document_bourrage.h"
+#include "settings/document_extension.h"
 #include "settings/document_fichier.h"
 #include "settings/fichier_systeme.h"
 
@@ -20,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -882,4 +885,272 @@ TEST_F(Documents, TueEnPleinEnregistrementLeDocumentResteEntier)
         ASSERT_TRUE(enregistre_document(chemin, ouvert));
         EXPECT_EQ(contenu(ici), noms);
     }
+}
+
+TEST_F(Documents, DesEnregistrementsSimultanesReussissentTous)
+{
+    // Four processes save the same file over and over, each its own
+    // version of its own length: no save may fail because another took its
+    // temporary for a killed save's, and the file ends whole, one of them.
+    constexpr int ECRIVAINS = 4;
+    constexpr int TOURS = 300;
+    const fs::path chemin = dossier / "commun.csv";
+    std::vector<std::string> versions;
+    for (int k = 0; k < ECRIVAINS; ++k)
+        versions.push_back(std::string(100 + 37 * k, char('a' + k)) + "\n");
+    int depart[2];
+    ASSERT_EQ(pipe(depart), 0);
+    std::vector<pid_t> ecrivains;
+    for (int k = 0; k < ECRIVAINS; ++k) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(60);
+            close(depart[1]);
+            char c;
+            // All start together, when the pipe closes.
+            while (read(depart[0], &c, 1) < 0 && errno == EINTR)
+                continue;
+            int echecs = 0;
+            for (int tour = 0; tour < TOURS; ++tour)
+                echecs += enregistre_fichier(chemin, versions[std::size_t(k)]) ? 0 : 1;
+            _exit(std::min(echecs, 100));
+        }
+        ASSERT_GT(pid, 0);
+        ecrivains.push_back(pid);
+    }
+    close(depart[0]);
+    close(depart[1]);
+    for (const pid_t pid : ecrivains) {
+        int statut = 0;
+        ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(WIFEXITED(statut)) << "signal " << WTERMSIG(statut);
+        EXPECT_EQ(WEXITSTATUS(statut), 0) << "saves failed";
+    }
+    const Octets lu = lit(chemin);
+    EXPECT_TRUE(std::any_of(versions.begin(), versions.end(),
+                            [&](const std::string& v) { return lu == octets_texte(v); }))
+        << lu.size() << " octets";
+    EXPECT_EQ(contenu(), std::set<std::string>{"commun.csv"});
+}
+
+namespace {
+
+// A cut that fails, and one that never comes, as when the save is killed
+// between its write and its cut.
+bool coupe_refusee(int, off_t)
+{
+    errno = EIO;
+    return false;
+}
+bool coupe_sautee(int, off_t) { return true; }
+
+// document_singulier with a weather file of longueur bytes: an extension of
+// 14 + 5 + longueur bytes (mark, version, N, checksum; key, type, L).
+Document_PV avec_un_fichier(std::size_t longueur)
+{
+    Document_PV d = document_singulier();
+    if (longueur > 0)
+        d.meteo.fichier = std::string(longueur, 'f');
+    return d;
+}
+
+Octets octets_complets(const Document_PV& d)
+{
+    Octets o = octets_de(d);
+    const std::vector<unsigned char> x = image_extension(d.meteo);
+    o.insert(o.end(), x.begin(), x.end());
+    return o;
+}
+
+// The new document then its padding block, by the layout: "SPVB", P
+// little-endian, P bytes 0, to a file of longueur bytes.
+Octets bourre_a(Octets o, std::size_t longueur)
+{
+    const std::size_t p = longueur - o.size() - 8;
+    for (unsigned char c : {'S', 'P', 'V', 'B'})
+        o.push_back(c);
+    for (std::size_t i = 0; i < 4; ++i)
+        o.push_back(static_cast<unsigned char>(p >> (8 * i)));
+    o.resize(longueur, 0);
+    return o;
+}
+
+} // namespace
+
+TEST_F(Documents, SurPlaceSansLaCoupeLeFichierEstLeNouveauDocument)
+{
+    // Written in place (a second hard link), the save stops before the file
+    // is cut to the new length: the file must open as the new document.
+    const Octets plus_long(300, 0xEE);
+    const Octets trop_long(TAILLE_FICHIER_DOCUMENT_MAX + 1, 0xEE);
+    const struct
+    {
+        const char* nom;
+        Octets ancien;
+        Document_PV nouveau;
+        std::size_t taille_sans_coupe; // 0: the save fails, the old file stays
+    } cas[] = {
+        // 160 + 14 + 5 + 63 = 242 bytes, then 160 + 14 + 5 + 31 = 210.
+        {"242 puis 210 octets", octets_complets(avec_un_fichier(63)), avec_un_fichier(31), 242},
+        {"extension puis image seule", octets_complets(avec_un_fichier(63)), avec_un_fichier(0), 242},
+        // 185 then 182: a gap shorter than the padding's 8 bytes.
+        {"3 octets de moins", octets_complets(avec_un_fichier(6)), avec_un_fichier(3), 190},
+        {"plus long que l'ancien", octets_de(Document_PV()), avec_un_fichier(31), 210},
+        {"sur un autre fichier", plus_long, avec_un_fichier(31), 300},
+        // No reader takes a file that long, padded or not: the cut is needed.
+        {"plus long que tout document", trop_long, avec_un_fichier(31), 0},
+    };
+    const struct
+    {
+        const char* nom;
+        Coupe coupe;
+    } coupes[] = {{"coupe refusee", coupe_refusee}, {"coupe sautee", coupe_sautee}};
+    int numero = 0;
+    for (const auto& c : cas)
+        for (const auto& k : coupes) {
+            if (c.taille_sans_coupe == 0 && k.coupe == coupe_sautee)
+                continue; // a kill there leaves neither: see above
+            SCOPED_TRACE(std::string(c.nom) + ", " + k.nom);
+            const fs::path ici = dossier / std::to_string(++numero);
+            fs::create_directory(ici);
+            const fs::path chemin = ici / "doc.hdyn";
+            ecrit(chemin, c.ancien);
+            fs::create_hard_link(chemin, ici / "lien.hdyn");
+            const ino_t inode = etat_de(chemin).st_ino;
+            const Octets nouveau = octets_complets(c.nouveau);
+
+            const bool enregistre = bool(enregistre_document(chemin, c.nouveau, k.coupe));
+            EXPECT_EQ(enregistre, c.taille_sans_coupe != 0);
+            const Octets attendu = c.taille_sans_coupe == 0 ? c.ancien
+                                   : c.taille_sans_coupe == nouveau.size()
+                                       ? nouveau
+                                       : bourre_a(nouveau, c.taille_sans_coupe);
+            EXPECT_EQ(lit(chemin), attendu);
+            EXPECT_EQ(lit(ici / "lien.hdyn"), attendu);
+            EXPECT_EQ(etat_de(chemin).st_ino, inode);
+            EXPECT_EQ(contenu(ici), (std::set<std::string>{"doc.hdyn", "lien.hdyn"}));
+            if (!enregistre)
+                continue;
+            for (const char* nom : {"doc.hdyn", "lien.hdyn"}) {
+                ouvert = Document_PV();
+                EXPECT_TRUE(charge_document(ici / nom, L"doc.hdyn", ouvert, langue).accepte) << nom;
+                EXPECT_TRUE(memes_valeurs(ouvert, c.nouveau)) << nom;
+                EXPECT_EQ(ouvert.meteo, c.nouveau.meteo) << nom;
+            }
+            // The next save that is cut leaves the very bytes of its document.
+            ASSERT_TRUE(enregistre_document(chemin, c.nouveau));
+            EXPECT_EQ(lit(chemin), nouveau);
+        }
+}
+
+TEST_F(Documents, SurPlaceSansCoupeLeFichierNeGranditPas)
+{
+    // Saved in place again and again, never cut: the file keeps its length
+    // while the new document and the 8 bytes of a padding block fit in it,
+    // else takes just that; never more than the longest document and 8.
+    const fs::path chemin = dossier / "doc.hdyn";
+    ecrit(chemin, octets_complets(avec_un_fichier(63))); // 242 bytes
+    fs::create_hard_link(chemin, dossier / "lien.hdyn");
+    const struct
+    {
+        std::size_t fichier_meteo; // the document: 179 bytes and this
+        std::uintmax_t taille;
+    } cas[] = {{31, 242}, {0, 242}, {3, 242}, {62, 249}, {63, 250}, {5, 250}, {31, 250}, {63, 250}, {72, 251}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier_meteo);
+        const Document_PV nouveau = avec_un_fichier(c.fichier_meteo);
+        ASSERT_TRUE(enregistre_document(chemin, nouveau, coupe_sautee));
+        EXPECT_EQ(fs::file_size(chemin), c.taille);
+        ouvert = Document_PV();
+        EXPECT_TRUE(charge_document(chemin, L"doc.hdyn", ouvert, langue).accepte);
+        EXPECT_EQ(ouvert.meteo, nouveau.meteo);
+    }
+}
+
+namespace {
+
+// The start of process pid in clock ticks after boot: the 22nd field of
+// /proc/PID/stat, counted after the name's closing parenthesis (proc(5)).
+std::string debut_de(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    const std::string ligne((std::istreambuf_iterator<char>(f)), {});
+    std::istringstream champs(ligne.substr(ligne.rfind(')') + 2));
+    std::string champ;
+    for (int n = 3; n <= 22; ++n)
+        champs >> champ;
+    return champ;
+}
+
+// A child that waits until killed.
+pid_t enfant_qui_attend()
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(30);
+        for (;;)
+            pause();
+    }
+    return pid;
+}
+
+} // namespace
+
+TEST_F(Documents, SeulLeProvisoireDUnEcrivainDisparuEstRetire)
+{
+    // Temporaries named after their writer: pid, start, 8 hexadecimal
+    // digits. None is locked: only the writer's life tells.
+    const pid_t vivant = enfant_qui_attend();
+    const pid_t zombie = enfant_qui_attend();
+    const pid_t mort = enfant_qui_attend();
+    ASSERT_TRUE(vivant > 0 && zombie > 0 && mort > 0);
+    const std::string debut_vivant = debut_de(vivant), debut_zombie = debut_de(zombie), debut_mort = debut_de(mort);
+    const std::string moi = std::to_string(getpid()), mon_debut = debut_de(getpid());
+    kill(zombie, SIGKILL);
+    kill(mort, SIGKILL);
+    int statut = 0;
+    ASSERT_EQ(waitpid(mort, &statut, 0), mort);
+    // The zombie has ended, its parent has not yet waited for it.
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, id_t(zombie), &info, WEXITED | WNOWAIT), 0);
+
+    const auto nom = [](pid_t pid, const std::string& debut, const char* chiffres = "0a1b2c3d") {
+        return "doc.hdyn.~" + std::to_string(pid) + "-" + debut + "-" + chiffres;
+    };
+    const std::set<std::string> retires = {
+        nom(mort, debut_mort),
+        nom(zombie, debut_zombie),
+        nom(getpid(), std::to_string(std::stoull(mon_debut) + 1)), // our pid, once another's
+    };
+    const std::set<std::string> gardes = {
+        nom(vivant, debut_vivant),
+        nom(getpid(), mon_debut),
+        nom(vivant, "0"), // its start unknown: the pid lives
+        // Not temporaries of this document.
+        "doc.hdyn.~0-" + debut_mort + "-0a1b2c3d",
+        "doc.hdyn.~0" + std::to_string(mort) + "-" + debut_mort + "-0a1b2c3d",
+        nom(mort, debut_mort, "0a1b2c3"),
+        nom(mort, debut_mort, "0A1B2C3D"),
+        nom(mort, debut_mort, "0a1b2c3d0"),
+        nom(mort, "", "0a1b2c3d"),
+        nom(mort, debut_mort + "-1"),
+        "doc.hdyn.~" + std::to_string(mort) + "-" + debut_mort,
+        "autre.hdyn.~" + std::to_string(mort) + "-" + debut_mort + "-0a1b2c3d",
+    };
+    const fs::path chemin = dossier / "doc.hdyn";
+    ecrit(chemin, Octets(160, 0));
+    for (const std::set<std::string>* noms : {&retires, &gardes})
+        for (const std::string& n : *noms)
+            ecrit(dossier / n, Octets(160, 1));
+
+    const Octets nouveau = prepare_singulier();
+    const bool enregistre = bool(enregistre_document(chemin, ouvert));
+    kill(vivant, SIGKILL);
+    waitpid(vivant, &statut, 0);
+    waitpid(zombie, &statut, 0);
+    ASSERT_TRUE(enregistre);
+    EXPECT_EQ(lit(chemin), nouveau);
+    std::set<std::string> attendu = gardes;
+    attendu.insert("doc.hdyn");
+    EXPECT_EQ(contenu(), attendu);
 }
