@@ -1,6 +1,6 @@
 // The help books as the build zips them: each opens, lists every one of its
 // pages in its contents and its index, and leads only to pages and anchors
-// it holds.
+// it holds; the figures they quote are the program's.
 
 #include "support/fenetre_de_test.h"
 
@@ -20,10 +20,13 @@
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +35,7 @@ namespace {
 
 struct Page
 {
+    std::string texte; // the HTML source, entities as written
     std::set<std::string> ancres;
     std::vector<std::pair<std::string, std::string>> liens; // page, anchor
 };
@@ -53,6 +57,7 @@ std::map<std::string, Page> pages_du_livre(const std::string& archive)
         while (flux->Read(tampon, sizeof tampon).LastRead() > 0)
             texte.append(tampon, flux->LastRead());
         Page& page = pages[chemin.AfterLast(':').ToStdString()];
+        page.texte = texte;
         const std::regex ancre("<a name=\"([^\"]+)\""), lien("href=\"([a-z_]+\\.html)(#([^\"]*))?\"");
         for (std::sregex_iterator i(texte.begin(), texte.end(), ancre), fin; i != fin; ++i)
             page.ancres.insert((*i)[1]);
@@ -102,6 +107,96 @@ TEST(LivresAide, ChaquePageAuSommaireEtALIndexEtChaqueLienMeneAUnePage)
             for (const auto& [nom, page] : pages)
                 EXPECT_TRUE(atteintes.count(nom)) << nom << " is not in the " << liste.nom;
         }
+    }
+}
+
+namespace {
+
+// A figure as each book writes it: one decimal, with the book's decimal sign.
+std::string chiffre(double valeur, char signe_decimal)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.1f", valeur);
+    std::string resultat = texte;
+    for (char& c : resultat)
+        if (c == '.')
+            c = signe_decimal;
+    return resultat;
+}
+
+struct Livre
+{
+    const char* archive;
+    const char* page_meteo;
+    char signe_decimal;
+    const char* kwc; // the peak kilowatt's unit
+};
+const Livre LIVRES[] = {{"heliodynfrahlp.zip", "meteo.html", ',', "kWh/kWc"},
+                        {"heliodynenghlp.zip", "weather.html", '.', "kWh/kWp"}};
+
+} // namespace
+
+TEST(LivresAide, LExempleMeteoDonneLesChiffresDuCalcul)
+{
+    // The worked example of the weather page: a year of the PVGIS sample at
+    // 45° N 8° E, 180°/35°, Perez, default options. Its figures per kWp,
+    // summed from the pvlib-python reference of that sample and that
+    // orientation (tests/meteo/echantillons/ref_pvgis_csv_monthly.csv).
+    std::ifstream reference(std::string(SIMPV_ECHANTILLONS) + "/ref_pvgis_csv_monthly.csv");
+    ASSERT_TRUE(reference);
+    double plan_kwh_m2 = 0, dc_kwh_kwc = 0, ac_kwh_kwc = 0;
+    int mois = 0;
+    for (std::string ligne; std::getline(reference, ligne);) {
+        std::vector<std::string> champs;
+        std::istringstream lecture(ligne);
+        for (std::string champ; std::getline(lecture, champ, ',');)
+            champs.push_back(champ);
+        // azimuth, tilt, model, month, ghi, poa, dc (no IAM), dc with IAM, ac
+        if (champs.size() != 9 || champs[0] != "180" || champs[1] != "35" || champs[2] != "perez")
+            continue;
+        plan_kwh_m2 += std::stod(champs[5]);
+        dc_kwh_kwc += std::stod(champs[7]);
+        ac_kwh_kwc += std::stod(champs[8]);
+        ++mois;
+    }
+    ASSERT_EQ(mois, 12);
+    enregistre_formats();
+    for (const Livre& livre : LIVRES) {
+        SCOPED_TRACE(livre.archive);
+        const auto pages = pages_du_livre((donnees_du_build() / livre.archive).string());
+        ASSERT_EQ(pages.count(livre.page_meteo), 1u);
+        const std::string& texte = pages.at(livre.page_meteo).texte;
+        const char s = livre.signe_decimal;
+        for (const std::string& attendu :
+             {chiffre(ac_kwh_kwc, s) + " " + livre.kwc, chiffre(dc_kwh_kwc, s) + " " + livre.kwc,
+              chiffre(plan_kwh_m2, s) + " kWh/m", chiffre(100 * ac_kwh_kwc / plan_kwh_m2, s) + " %"})
+            EXPECT_TRUE(texte.find(attendu) != std::string::npos) << attendu << " is not in " << livre.page_meteo;
+    }
+}
+
+TEST(LivresAide, LesPertesParDefautSeLisentPartoutCommeLeProgrammeLesPrend)
+{
+    // PVWatts' default losses (soiling 2, shading 3, snow 0, mismatch 2,
+    // wiring 2, connections 0.5, light-induced degradation 1.5, nameplate 1,
+    // age 0, availability 3 %), compounded: 14.0757 % as the program takes
+    // it, the dialog shows it and simpv-calc's help writes it.
+    double reste = 1;
+    for (const double perte : {2.0, 3.0, 0.0, 2.0, 2.0, 0.5, 1.5, 1.0, 0.0, 3.0})
+        reste *= 1 - perte / 100;
+    char attendu[32];
+    std::snprintf(attendu, sizeof attendu, "%.4f", 100 * (1 - reste));
+    enregistre_formats();
+    // Every percentage of 14 and decimals the books write is the default losses.
+    const std::regex pourcentage("14[.,][0-9]+(&nbsp;| )?%");
+    for (const Livre& livre : LIVRES) {
+        SCOPED_TRACE(livre.archive);
+        std::string attendu_livre = attendu;
+        attendu_livre[2] = livre.signe_decimal;
+        int vus = 0;
+        for (const auto& [nom, page] : pages_du_livre((donnees_du_build() / livre.archive).string()))
+            for (std::sregex_iterator i(page.texte.begin(), page.texte.end(), pourcentage), fin; i != fin; ++i, ++vus)
+                EXPECT_EQ(i->str().substr(0, attendu_livre.size()), attendu_livre) << nom << ": " << i->str();
+        EXPECT_GE(vus, 1);
     }
 }
 
