@@ -121,6 +121,30 @@ Ecarts_site ecarts_site(const Document_PV& d, const Site_PV& f)
     return e;
 }
 
+bool site_de_premier_lancement(const Document_PV& d)
+{
+    Document_PV premier;
+    prepare_premier_lancement(premier);
+    return d.panneau.latitude == premier.panneau.latitude && d.longitude == premier.longitude &&
+           d.decalage == premier.decalage;
+}
+
+const wchar_t* const INCREMENT_METEO_REFUSE =
+    L"Sous un fichier météo, l'incrément est un nombre entier d'heures (une valeur par heure)";
+
+std::optional<Date_duree_PV> increment_meteo(const Date_duree_PV& increment)
+{
+    if (increment.minute % 60 != 0)
+        return std::nullopt;
+    Date_duree_PV pas = increment;
+    // A duration holds one unit (duree_valide): the hours are 0 when minutes are given.
+    pas.heure += pas.minute / 60;
+    pas.minute = 0;
+    if (pas.est_nulle() && pas.annee == 0)
+        pas.heure = 1;
+    return pas;
+}
+
 Date_PV debut_sur_horloge_du_fichier(const Document_PV& d, const Modele_meteo& modele)
 {
     return d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());
