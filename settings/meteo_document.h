@@ -29,10 +29,12 @@ Options_meteo options_meteo(const Reglages_meteo& reglages);
 // no path yet (never saved). fichier is absolute. The comparison is lexical
 // ("." and ".." resolved, symbolic links not followed): a file reached
 // through a link to the document's folder is kept absolute, which still
-// finds it.
+// finds it. Never throws: when the working folder a relative path needs is
+// gone, the file is kept as it is given.
 std::string chemin_meteo_garde(const std::filesystem::path& fichier, const std::filesystem::path& document);
 
-// The file a kept path names: a relative one from the document's folder.
+// The file a kept path names: a relative one from the document's folder
+// (left as it is when that folder cannot be known). Never throws.
 std::filesystem::path chemin_meteo_lu(const std::string& garde, const std::filesystem::path& document);
 
 // A document's weather once read: a model, or the message that says why

@@ -129,6 +129,31 @@ TEST(CheminMeteo, UnDocumentNommeDepuisLeDossierCourant)
     EXPECT_EQ(chemin_meteo_lu("x.csv", "doc.hdyn"), courant / "x.csv");
 }
 
+TEST_F(DossierMeteo, DossierCourantDisparuSansException)
+{
+    // A working folder removed under the program: relative paths have no
+    // folder to be read from, and nothing throws.
+    const fs::path retour = fs::current_path();
+    fs::create_directory(dossier / "parti");
+    fs::current_path(dossier / "parti");
+    fs::remove(dossier / "parti");
+    std::string garde_relatif, garde_absolu;
+    fs::path lu;
+    bool leve = false;
+    try {
+        garde_absolu = chemin_meteo_garde("/a/b/x.csv", "doc.hdyn");
+        garde_relatif = chemin_meteo_garde("x.csv", "/a/doc.hdyn");
+        lu = chemin_meteo_lu("x.csv", "doc.hdyn");
+    } catch (const std::exception&) {
+        leve = true;
+    }
+    fs::current_path(retour);
+    EXPECT_FALSE(leve);
+    EXPECT_EQ(garde_absolu, "/a/b/x.csv");
+    EXPECT_EQ(garde_relatif, "x.csv");
+    EXPECT_EQ(lu, "x.csv");
+}
+
 TEST_F(DossierMeteo, ChaqueEchantillonLuAvecSonSiteEtSesOptions)
 {
     // Sites as the files' headers write them (tests/meteo/echantillons/README.md).
