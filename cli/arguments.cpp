@@ -234,7 +234,8 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
             ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
                           [](const std::string& v) { return decoupe_duree(v).has_value(); }));
         texte("--increment", &Arguments::increment, "STEP",
-              "Step between two samples, written as --duree; 0 (a first start's) gives no rows")
+              std::string("Step between two samples, written as --duree; 0 (a first start's) gives no rows") +
+                  (c.commande == Commande::analemme ? "" : ", except under a weather file: its hour (whole hours only there)"))
             ->check(forme(FORME_DUREE_FR, FORME_DUREE_EN,
                           [](const std::string& v) { return decoupe_duree(v).has_value(); }));
         if (c.commande != Commande::analemme)

@@ -1,5 +1,6 @@
 #include "cli/modele_calc.h"
 
+#include "cli/chemins.h"
 #include "cli/etat_calc.h"
 #include "cli/statuts.h"
 #include "cli/textes_calc.h"
@@ -54,8 +55,12 @@ std::optional<Refus> applique_options(const Arguments& a, Reglages_meteo& r)
         r.montage = Montage_meteo(*valeurs[1]);
     if (valeurs[2])
         r.iam = *valeurs[2] == 0; // "on" first
-    if (a.meteo)
-        r.fichier = fs::absolute(fs::u8path(*a.meteo)).u8string();
+    if (a.meteo) {
+        Meteo_absolue meteo = meteo_absolue(*a.meteo);
+        if (meteo.refus)
+            return meteo.refus;
+        r.fichier = std::move(meteo.chemin);
+    }
     return std::nullopt;
 }
 
@@ -83,11 +88,11 @@ std::string decrit_site(double latitude, double longitude, double decalage_h)
 }
 
 // The document's site against the file's, when they differ by more than a
-// degree or an hour.
+// degree or an hour; not a first start's site, which nobody chose.
 std::optional<std::string> avertissement_site(const Document_PV& d, const Site_PV& f)
 {
     const double decalage_fichier = f.decalage + f.decalage_minutes / 60.0;
-    if (ecarts_site(d, f).aucun())
+    if (site_de_premier_lancement(d) || ecarts_site(d, f).aucun())
         return std::nullopt;
     return en_langue("simpv-calc: attention : le site du document (", "simpv-calc: warning: the document's site (") +
            decrit_site(d.panneau.latitude, d.longitude, d.decalage) +
@@ -110,6 +115,14 @@ Modele_calc lit_modele(const Arguments& a)
     }
     if (!d.meteo.fichier)
         return m;
+    if (a.commande == Commande::table) {
+        const std::optional<Date_duree_PV> pas = increment_meteo(d.increment);
+        if (!pas) {
+            m.refus = refus_option("--increment", INCREMENT_METEO_REFUSE);
+            return m;
+        }
+        d.increment = *pas;
+    }
     const Chemin_meteo c = chemin_meteo(a, d.meteo);
     try {
         m.meteo = std::make_unique<Modele_meteo>(lit_fichier_meteo(c.chemin, depuis_utf8(c.nom)),

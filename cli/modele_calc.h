@@ -25,6 +25,7 @@ struct Modele_calc
 // value refused: status 2 with its message), then reads the weather file
 // (refused: status 3 with the reader's message). A path the document holds
 // relative is relative to the document's folder; a path given by --meteo
-// is kept absolute, so that a saved document finds it from anywhere.
-// analemma keeps the clear sky.
+// is held absolute (cli/chemins.h). Under the file, table's increment is
+// the file's step (increment_meteo; refused: status 2). analemma keeps the
+// clear sky.
 Modele_calc lit_modele(const Arguments& arguments);

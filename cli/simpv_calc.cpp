@@ -1,5 +1,6 @@
 #include "cli/simpv_calc.h"
 
+#include "cli/chemins.h"
 #include "cli/etat_calc.h"
 #include "cli/arguments.h"
 #include "cli/modele_calc.h"
@@ -65,6 +66,8 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
         return *analyse.statut;
     const Arguments& a = analyse.arguments;
 
+    if (const auto refus = refus_chemin_vide(a))
+        return signale(flux, refus->statut, refus->message);
     if (const auto refus = prepare_reglages(a))
         return signale(flux, refus->statut, refus->message);
     const Grille_lue grille = lit_grille(a);
@@ -73,6 +76,12 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     const Modele_calc modele = lit_modele(a);
     if (modele.refus)
         return signale(flux, modele.refus->statut, modele.refus->message);
+    std::optional<Document_a_enregistrer> a_enregistrer;
+    if (a.enregistre) {
+        a_enregistrer = document_a_enregistrer(a);
+        if (a_enregistrer->refus)
+            return signale(flux, a_enregistrer->refus->statut, a_enregistrer->refus->message);
+    }
     for (const std::string& avertissement : modele.avertissements)
         flux.erreurs << avertissement << '\n';
     if (table_sans_lignes(a))
@@ -97,7 +106,7 @@ int simpv_calc(int argc, const char* const* argv, const Flux_calc& flux)
     }
 
     if (a.enregistre)
-        if (const Ecriture_fichier e = enregistre_document(*a.enregistre, document_calc); !e)
+        if (const Ecriture_fichier e = enregistre_document(*a.enregistre, a_enregistrer->document); !e)
             return echec_ecriture(flux, "--save " + *a.enregistre, e.erreur);
     if (!sur_sortie_standard(a))
         if (const Ecriture_fichier e = enregistre_fichier(*a.sortie, texte); !e)

@@ -181,6 +181,9 @@ const Paire paires[] = {
     {L"oct.", L"Oct"},
     {L"nov.", L"Nov"},
     {L"déc.", L"Dec"},
+    // A table's step under a weather file.
+    {L"Sous un fichier météo, l'incrément est un nombre entier d'heures (une valeur par heure)",
+     L"Under a weather file, the increment is a whole number of hours (one value an hour)"},
     // The summary's weather lines, and the file a document names but that is not there.
     {L"Fichier météo absent", L"Weather file missing"},
     {L"Fichier météo", L"Weather file"},

@@ -28,11 +28,18 @@ std::wstring nom_large(const std::string& garde)
     return nom;
 }
 
-// The document's folder, absolute and without "." or "..".
-fs::path dossier_du_document(const fs::path& document)
+// A path absolute and without "." or ".."; empty when it is relative and
+// the working folder is gone.
+fs::path absolu_normal(const fs::path& chemin)
 {
-    return fs::absolute(document).parent_path().lexically_normal();
+    std::error_code erreur;
+    const fs::path absolu = fs::absolute(chemin, erreur);
+    return erreur ? fs::path() : absolu.lexically_normal();
 }
+
+// The document's folder, absolute and without "." or ".."; empty when it
+// cannot be known.
+fs::path dossier_du_document(const fs::path& document) { return absolu_normal(document).parent_path(); }
 
 // Degrees apart; the shorter way round for a longitude.
 double ecart_longitude(double a, double b)
@@ -66,10 +73,13 @@ Options_meteo options_meteo(const Reglages_meteo& r)
 
 std::string chemin_meteo_garde(const fs::path& fichier, const fs::path& document)
 {
-    const fs::path absolu = fs::absolute(fichier).lexically_normal();
-    if (document.empty())
+    fs::path absolu = absolu_normal(fichier);
+    if (absolu.empty())
+        absolu = fichier.lexically_normal();
+    const fs::path dossier = document.empty() ? fs::path() : dossier_du_document(document);
+    if (dossier.empty())
         return absolu.generic_u8string();
-    const fs::path relatif = absolu.lexically_relative(dossier_du_document(document));
+    const fs::path relatif = absolu.lexically_relative(dossier);
     // Empty: another root; "." the folder itself; ".." first: outside it.
     if (relatif.empty() || relatif == "." || *relatif.begin() == "..")
         return absolu.generic_u8string();
@@ -79,9 +89,10 @@ std::string chemin_meteo_garde(const fs::path& fichier, const fs::path& document
 fs::path chemin_meteo_lu(const std::string& garde, const fs::path& document)
 {
     const fs::path chemin = fs::u8path(garde);
-    if (chemin.is_absolute() || document.empty())
+    const fs::path dossier = chemin.is_absolute() || document.empty() ? fs::path() : dossier_du_document(document);
+    if (dossier.empty())
         return chemin;
-    return (dossier_du_document(document) / chemin).lexically_normal();
+    return (dossier / chemin).lexically_normal();
 }
 
 Meteo_document lit_meteo_document(const Reglages_meteo& reglages, const fs::path& document, std::int32_t langue)
@@ -119,6 +130,30 @@ Ecarts_site ecarts_site(const Document_PV& d, const Site_PV& f)
     e.longitude = ecart_longitude(d.longitude, f.longitude) > 1;
     e.decalage = std::fabs(d.decalage - decalage_fichier) > 1;
     return e;
+}
+
+bool site_de_premier_lancement(const Document_PV& d)
+{
+    Document_PV premier;
+    prepare_premier_lancement(premier);
+    return d.panneau.latitude == premier.panneau.latitude && d.longitude == premier.longitude &&
+           d.decalage == premier.decalage;
+}
+
+const wchar_t* const INCREMENT_METEO_REFUSE =
+    L"Sous un fichier météo, l'incrément est un nombre entier d'heures (une valeur par heure)";
+
+std::optional<Date_duree_PV> increment_meteo(const Date_duree_PV& increment)
+{
+    if (increment.minute % 60 != 0)
+        return std::nullopt;
+    Date_duree_PV pas = increment;
+    // A duration holds one unit (duree_valide): the hours are 0 when minutes are given.
+    pas.heure += pas.minute / 60;
+    pas.minute = 0;
+    if (pas.est_nulle() && pas.annee == 0)
+        pas.heure = 1;
+    return pas;
 }
 
 Date_PV debut_sur_horloge_du_fichier(const Document_PV& d, const Modele_meteo& modele)

@@ -29,10 +29,12 @@ Options_meteo options_meteo(const Reglages_meteo& reglages);
 // no path yet (never saved). fichier is absolute. The comparison is lexical
 // ("." and ".." resolved, symbolic links not followed): a file reached
 // through a link to the document's folder is kept absolute, which still
-// finds it.
+// finds it. Never throws: when the working folder a relative path needs is
+// gone, the file is kept as it is given.
 std::string chemin_meteo_garde(const std::filesystem::path& fichier, const std::filesystem::path& document);
 
-// The file a kept path names: a relative one from the document's folder.
+// The file a kept path names: a relative one from the document's folder
+// (left as it is when that folder cannot be known). Never throws.
 std::filesystem::path chemin_meteo_lu(const std::string& garde, const std::filesystem::path& document);
 
 // A document's weather once read: a model, or the message that says why
@@ -68,6 +70,19 @@ struct Ecarts_site
     bool aucun() const { return !latitude && !longitude && !decalage; }
 };
 Ecarts_site ecarts_site(const Document_PV& document, const Site_PV& fichier);
+
+// Whether the document's site (latitude, longitude, time offset) is still
+// a first start's, which nobody chose: that it differs from a file's site
+// tells the user nothing.
+bool site_de_premier_lancement(const Document_PV& document);
+
+// The step of a table under a weather file, which holds one value an hour:
+// an increment of 0 (a first start's) takes the file's hour, and minutes
+// that make whole hours are counted in hours. Nothing for an increment that
+// is not a whole number of hours (minutes a document may hold), which
+// INCREMENT_METEO_REFUSE says why (through traduit).
+std::optional<Date_duree_PV> increment_meteo(const Date_duree_PV& increment);
+extern const wchar_t* const INCREMENT_METEO_REFUSE;
 
 // The start of the period on the file's clock: the document's start as its
 // own site's legal time shows it, the same date and hour read on the file's

@@ -631,6 +631,30 @@ TEST_F(SimpvCalc, LigneDeCommandeRefuseeEnUneLigne)
     EXPECT_EQ(lance({}, {"LANG=fr_FR.UTF-8"}).erreurs, "simpv-calc: une commande est attendue\nEssayez 'simpv-calc --help'\n");
 }
 
+// An empty path names no file: each path option given empty is refused
+// in one line naming it, status 2, before anything is read or written.
+TEST_F(SimpvCalc, CheminVideRefuseEnUneLigne)
+{
+    const struct
+    {
+        const char* commande;
+        const char* option;
+    } cas[] = {{"table", "--document"}, {"energy", "--meteo"}, {"optimum", "--output"}, {"analemma", "--save"}};
+    for (const auto& c : cas)
+        for (const auto& [langue, dit] : {std::pair<const char*, const char*>{"fr", "chemin vide"}, {"en", "empty path"}}) {
+            SCOPED_TRACE(std::string(c.option) + ' ' + langue);
+            std::vector<std::string> arguments = {c.commande, "--lang", langue, c.option, ""};
+            for (const auto& [option, nom] : {std::pair<std::string, const char*>{"--output", "r.csv"}, {"--save", "r.hdyn"}})
+                if (option != c.option)
+                    arguments.insert(arguments.end(), {option, sortie(nom)});
+            const Resultat_commande r = lance(arguments);
+            EXPECT_EQ(r.statut, 2);
+            EXPECT_EQ(r.erreurs, std::string(c.option) + ": " + dit + "\n");
+            EXPECT_EQ(r.sortie, "");
+            EXPECT_TRUE(rien_ecrit());
+        }
+}
+
 // Each document refused, as --document names it, with exit 3 and nothing written.
 struct Document_refuse
 {

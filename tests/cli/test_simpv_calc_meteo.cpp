@@ -368,3 +368,227 @@ TEST(SimpvCalcMeteoAide, OptionsDesReglagesMeteoDeclares)
         EXPECT_NE(paragraphe_du_manuel(manuel, d->option).find(en_roff(noms_en_texte(*d))), std::string::npos) << d->option;
     EXPECT_NE(paragraphe_du_manuel(manuel, OPTION_METEO), "");
 }
+
+namespace {
+
+// The weather file a saved document keeps, as the document holds it.
+std::string fichier_garde(const fs::path& document)
+{
+    Document_PV d;
+    const Resultat_chargement r = charge_document(document, L"", d, 1);
+    EXPECT_TRUE(r.accepte) << document << ": " << std::string(r.message.begin(), r.message.end());
+    return d.meteo.fichier.value_or("(none)");
+}
+
+// A first start's document holding a weather file and an increment, written at chemin.
+void ecrit_document(const fs::path& chemin, const std::string& fichier, const Date_duree_PV& increment = Date_duree_PV())
+{
+    Document_PV d;
+    prepare_premier_lancement(d);
+    d.meteo.fichier = fichier;
+    d.increment = increment;
+    ASSERT_TRUE(enregistre_document(chemin, d)) << chemin;
+}
+
+} // namespace
+
+// A weather path that is not UTF-8 can be neither written in JSON nor held
+// by a document: it is refused before anything is read or written, with
+// every output, never an abort.
+TEST_F(SimpvCalcMeteo, CheminMeteoQuiNEstPasDeLUtf8)
+{
+    const std::string latin1 = chemin("caf\xe9.csv");
+    fs::copy_file(chemin_echantillon(TMY3), latin1);
+    fs::create_directory(dossier_ / "sorties");
+    const std::pair<std::string, std::string> messages[] = {
+        {"fr", "--meteo: le chemin n'est pas de l'UTF-8, que documents et JSON ne peuvent tenir : "
+               "renommez le fichier ou son dossier\n"},
+        {"en", "--meteo: the path is not UTF-8, which documents and JSON cannot hold: rename the file or its folder\n"}};
+    const std::vector<std::string> sorties[] = {
+        {}, {"--json"}, {"--save", chemin("sorties/d.hdyn")}, {"--json", "--output", chemin("sorties/e.json")}};
+    for (const auto& [langue, message] : messages)
+        for (const auto& s : sorties) {
+            SCOPED_TRACE(langue + ' ' + (s.empty() ? "csv" : s[0]));
+            const Resultat_commande r = lance(avec({"energy", "--meteo", latin1, "--lang", langue}, s));
+            EXPECT_EQ(r.statut, 2);
+            EXPECT_EQ(r.erreurs, message);
+            EXPECT_EQ(r.sortie, "");
+            EXPECT_TRUE(fs::is_empty(dossier_ / "sorties"));
+        }
+    // Named relative from a working folder whose name is not UTF-8: the
+    // path the program holds is not either.
+    fs::create_directory(chemin("\xff"));
+    fs::copy_file(chemin_echantillon(TMY3), chemin("\xff/m.csv"));
+    Lancement l;
+    l.arguments = {"table", "--meteo", "m.csv", "--json", "--lang", "en"};
+    l.dossier = chemin("\xff");
+    const Resultat_commande r = lance(l);
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreurs, messages[1].second);
+}
+
+// A document in a folder whose name is not UTF-8 holds its file relative,
+// which is UTF-8: JSON writes it so, and a document saved beside it keeps
+// it so. Saved elsewhere, the file would be kept by its absolute path: the
+// save is refused before anything is written.
+TEST_F(SimpvCalcMeteo, DocumentDansUnDossierQuiNEstPasDeLUtf8)
+{
+    const fs::path latin1 = dossier_ / "\xe9t\xe9";
+    fs::create_directory(latin1);
+    fs::copy_file(chemin_echantillon(TMY3), latin1 / "sandpoint.csv");
+    ecrit_document(latin1 / "d.hdyn", "sandpoint.csv");
+    const std::string document = (latin1 / "d.hdyn").string();
+
+    const json r = lance_json({"energy", "--document", document});
+    EXPECT_EQ(r["settings"]["meteo"], "sandpoint.csv");
+
+    const Resultat_commande a_cote = lance({"energy", "--document", document, "--save", (latin1 / "e.hdyn").string()});
+    ASSERT_EQ(a_cote.statut, 0) << a_cote.erreurs;
+    EXPECT_EQ(fichier_garde(latin1 / "e.hdyn"), "sandpoint.csv");
+
+    const std::pair<std::string, std::string> messages[] = {
+        {"fr", ": le fichier météo y serait gardé par un chemin qui n'est pas de l'UTF-8, qu'un document ne peut "
+               "tenir : enregistrez le document à côté du fichier météo ou renommez ses dossiers\n"},
+        {"en", ": the weather file would be kept there by a path that is not UTF-8, which a document cannot hold: "
+               "save the document beside the weather file or rename its folders\n"}};
+    for (const auto& [langue, message] : messages) {
+        const Resultat_commande ailleurs = lance({"energy", "--document", document, "--save", chemin("e.hdyn"),
+                                                  "--output", chemin("e.csv"), "--lang", langue});
+        EXPECT_EQ(ailleurs.statut, 2);
+        EXPECT_EQ(ailleurs.erreurs, "--save " + chemin("e.hdyn") + message);
+        EXPECT_FALSE(fs::exists(chemin("e.hdyn")));
+        EXPECT_FALSE(fs::exists(chemin("e.csv")));
+    }
+}
+
+// --save keeps the weather file as the window does: relative to the saved
+// document's folder, "." and ".." resolved, when the file lies there or
+// below; absolute otherwise. The saved document finds it from anywhere.
+TEST_F(SimpvCalcMeteo, EnregistrementGardeLeFichierMeteoRelatif)
+{
+    const std::string d = dossier_.string(); // absolute, without "." or ".."
+    for (const char* sous : {"meteo", "sous", "autre", "doc"})
+        fs::create_directory(dossier_ / sous);
+    fs::copy_file(chemin_echantillon(TMY3), dossier_ / "x.csv");
+    fs::copy_file(chemin_echantillon(TMY3), dossier_ / "meteo" / "x.csv");
+    fs::copy_file(chemin_echantillon(TMY3), dossier_ / "doc" / "x.csv");
+    const auto attend_garde = [&](const std::vector<std::string>& arguments, const std::string& dossier,
+                                  const std::string& enregistre, const std::string& garde) {
+        SCOPED_TRACE(arguments[2] + " --save " + enregistre);
+        Lancement l;
+        l.arguments = avec(arguments, {"--save", enregistre});
+        l.dossier = dossier;
+        const Resultat_commande r = lance(l);
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        const fs::path document = fs::path(dossier.empty() ? fs::current_path().string() : dossier) / enregistre;
+        EXPECT_EQ(fichier_garde(document), garde);
+        Lancement ensuite;
+        ensuite.arguments = {"energy", "--document", fs::absolute(document).string()};
+        ensuite.dossier = "/";
+        const Resultat_commande relu = lance(ensuite);
+        EXPECT_EQ(relu.statut, 0) << relu.erreurs;
+    };
+
+    const struct
+    {
+        std::string meteo, dossier, enregistre, garde;
+    } par_option[] = {
+        {d + "/x.csv", "", d + "/d.hdyn", "x.csv"},
+        {d + "/meteo/x.csv", "", d + "/d.hdyn", "meteo/x.csv"},
+        {d + "/meteo/../x.csv", "", d + "/d.hdyn", "x.csv"},
+        {d + "/sous/../meteo/./x.csv", "", d + "/sous/../d.hdyn", "meteo/x.csv"},
+        // Relative to the working folder, as the shell completes it.
+        {"meteo/x.csv", d, "d.hdyn", "meteo/x.csv"},
+        // Outside the document's folder: absolute.
+        {d + "/x.csv", "", d + "/sous/d.hdyn", d + "/x.csv"},
+        {"../x.csv", d + "/sous", "d.hdyn", d + "/x.csv"},
+    };
+    for (const auto& c : par_option)
+        attend_garde({"energy", "--meteo", c.meteo}, c.dossier, c.enregistre, c.garde);
+
+    // A document holding its file relative, saved elsewhere: the same file,
+    // kept from the new document's folder; so with analemma, which reads no
+    // weather.
+    ecrit_document(dossier_ / "doc" / "d.hdyn", "x.csv");
+    const struct
+    {
+        std::string commande, enregistre, garde;
+    } par_document[] = {
+        {"energy", d + "/doc/e.hdyn", "x.csv"},
+        {"energy", d + "/e.hdyn", "doc/x.csv"},
+        {"energy", d + "/autre/e.hdyn", d + "/doc/x.csv"},
+        {"analemma", d + "/f.hdyn", "doc/x.csv"},
+    };
+    for (const auto& c : par_document)
+        attend_garde({c.commande, "--document", d + "/doc/d.hdyn"}, "", c.enregistre, c.garde);
+}
+
+// Under a weather file, which holds one value an hour, an increment of 0 (a
+// first start's) takes the file's hour; whole hours however a document
+// writes them are kept; an increment that is not a whole number of hours is
+// refused with why, status 2, before anything is written.
+TEST_F(SimpvCalcMeteo, IncrementSousUnFichierMeteo)
+{
+    const std::vector<std::string> jour = {"--debut", "23-03-01T00", "--duree", "1j"};
+    for (const std::string langue : {"fr", "en"}) {
+        const Resultat_commande r = lance(avec({"table", "--meteo", chemin_echantillon(TMY3), "--lang", langue}, jour));
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_EQ(lit_csv(r.sortie).size(), 25u) << "a header and 24 hours";
+        EXPECT_EQ(r.erreurs.find("--increment"), std::string::npos) << r.erreurs;
+    }
+    const json r = lance_json(avec({"table", "--meteo", chemin_echantillon(TMY3)}, jour));
+    EXPECT_EQ(r["rows"].size(), 24u);
+    EXPECT_EQ(r["settings"]["increment"]["hour"], 1);
+
+    // 120 minutes are two hours: 12 rows in the day.
+    ecrit_document(chemin("deux.hdyn"), chemin_echantillon(TMY3), Date_duree_PV(120, 0, 0, 0, 0));
+    const Resultat_commande deux = lance(avec({"table", "--document", chemin("deux.hdyn")}, jour));
+    ASSERT_EQ(deux.statut, 0) << deux.erreurs;
+    EXPECT_EQ(lit_csv(deux.sortie).size(), 13u);
+
+    const std::pair<std::string, std::string> messages[] = {
+        {"fr", "--increment: Sous un fichier météo, l'incrément est un nombre entier d'heures (une valeur par heure)\n"},
+        {"en", "--increment: Under a weather file, the increment is a whole number of hours (one value an hour)\n"}};
+    for (const std::int32_t minutes : {30, 90}) {
+        ecrit_document(chemin("m.hdyn"), chemin_echantillon(TMY3), Date_duree_PV(minutes, 0, 0, 0, 0));
+        for (const auto& [langue, message] : messages) {
+            SCOPED_TRACE(std::to_string(minutes) + " min " + langue);
+            const Resultat_commande refus =
+                lance(avec({"table", "--document", chemin("m.hdyn"), "--lang", langue, "--output", chemin("t.csv"),
+                            "--save", chemin("s.hdyn")},
+                           jour));
+            EXPECT_EQ(refus.statut, 2);
+            EXPECT_EQ(refus.erreurs, message);
+            EXPECT_FALSE(fs::exists(chemin("t.csv")));
+            EXPECT_FALSE(fs::exists(chemin("s.hdyn")));
+        }
+        // The energies sum every hour whatever the increment.
+        EXPECT_EQ(lance({"energy", "--document", chemin("m.hdyn")}).statut, 0);
+        // Set by the option, the increment is the option's.
+        EXPECT_EQ(lance(avec({"table", "--document", chemin("m.hdyn"), "--increment", "1h"}, jour)).statut, 0);
+    }
+}
+
+// The site warning is for a site someone set: a first start's site (45° N,
+// 0°, offset 0) under Sand Point's file says nothing; a site set by the
+// options or by a document that differs from the file's is still told.
+TEST_F(SimpvCalcMeteo, AvertissementDuSiteSeulementPourUnSiteChoisi)
+{
+    const std::vector<std::string> base = avec({"energy", "--meteo", chemin_echantillon(TMY3), "--lang", "en"}, ANNEE);
+    const Resultat_commande premier = lance(base);
+    ASSERT_EQ(premier.statut, 0) << premier.erreurs;
+    EXPECT_EQ(premier.erreurs, "");
+
+    const Resultat_commande options = lance(avec(base, {"--latitude", "50"}));
+    ASSERT_EQ(options.statut, 0) << options.erreurs;
+    EXPECT_EQ(options.erreurs.rfind("simpv-calc: warning: the document's site (latitude 50°", 0), 0u) << options.erreurs;
+
+    Document_PV d;
+    prepare_premier_lancement(d);
+    d.longitude = 2;
+    ASSERT_TRUE(enregistre_document(chemin("site.hdyn"), d));
+    const Resultat_commande document = lance(avec(base, {"--document", chemin("site.hdyn")}));
+    ASSERT_EQ(document.statut, 0) << document.erreurs;
+    EXPECT_NE(document.erreurs.find("longitude 2°"), std::string::npos) << document.erreurs;
+    EXPECT_EQ(lance(avec(base, {"--latitude", "45"})).erreurs, "") << "a first start's site, however given";
+}

@@ -71,8 +71,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // help page and the twelve short months beside the chart's monthly bars;
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
-    // its command, and the one of the weather report's caption.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 193u);
+    // its command, the one of the weather report's caption, and the refusal
+    // of a table's increment under a weather file.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 194u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -126,6 +127,31 @@ TEST(CheminMeteo, UnDocumentNommeDepuisLeDossierCourant)
     const fs::path courant = fs::current_path();
     EXPECT_EQ(chemin_meteo_garde(courant / "x.csv", "doc.hdyn"), "x.csv");
     EXPECT_EQ(chemin_meteo_lu("x.csv", "doc.hdyn"), courant / "x.csv");
+}
+
+TEST_F(DossierMeteo, DossierCourantDisparuSansException)
+{
+    // A working folder removed under the program: relative paths have no
+    // folder to be read from, and nothing throws.
+    const fs::path retour = fs::current_path();
+    fs::create_directory(dossier / "parti");
+    fs::current_path(dossier / "parti");
+    fs::remove(dossier / "parti");
+    std::string garde_relatif, garde_absolu;
+    fs::path lu;
+    bool leve = false;
+    try {
+        garde_absolu = chemin_meteo_garde("/a/b/x.csv", "doc.hdyn");
+        garde_relatif = chemin_meteo_garde("x.csv", "/a/doc.hdyn");
+        lu = chemin_meteo_lu("x.csv", "doc.hdyn");
+    } catch (const std::exception&) {
+        leve = true;
+    }
+    fs::current_path(retour);
+    EXPECT_FALSE(leve);
+    EXPECT_EQ(garde_absolu, "/a/b/x.csv");
+    EXPECT_EQ(garde_relatif, "x.csv");
+    EXPECT_EQ(lu, "x.csv");
 }
 
 TEST_F(DossierMeteo, ChaqueEchantillonLuAvecSonSiteEtSesOptions)
@@ -356,5 +382,71 @@ TEST(MeteoDocument, DebutLuSurLHorlogeDuFichier)
         EXPECT_EQ(debut.jour, c.attendu.jour);
         EXPECT_EQ(debut.mois, c.attendu.mois);
         EXPECT_EQ(debut.annee, c.attendu.annee);
+    }
+}
+
+TEST(MeteoDocument, SiteDePremierLancement)
+{
+    // A first start's site is 45° N, 0°, offset 0 (the README's first start);
+    // any of the three set otherwise is a site someone chose.
+    const struct
+    {
+        std::int32_t latitude, longitude, decalage;
+        bool premier;
+    } cas[] = {
+        {45, 0, 0, true},
+        {46, 0, 0, false},
+        {45, -1, 0, false},
+        {45, 0, 1, false},
+        {55, 161, -9, false},
+    };
+    for (const auto& c : cas) {
+        Document_PV d;
+        prepare_premier_lancement(d);
+        d.panneau.latitude = c.latitude;
+        d.longitude = c.longitude;
+        d.decalage = c.decalage;
+        EXPECT_EQ(site_de_premier_lancement(d), c.premier) << c.latitude << ' ' << c.longitude << ' ' << c.decalage;
+    }
+    // The rest of the settings and daylight saving are not the site.
+    Document_PV d;
+    prepare_premier_lancement(d);
+    d.heure_ete = true;
+    d.panneau.azimut = 200;
+    d.increment = Date_duree_PV(0, 3, 0, 0, 0);
+    EXPECT_TRUE(site_de_premier_lancement(d));
+}
+
+TEST(MeteoDocument, IncrementSousUnFichierMeteo)
+{
+    // A weather file holds one value an hour: 0 takes that hour, whole hours
+    // (however written) are kept, anything else is refused.
+    const struct
+    {
+        Date_duree_PV increment;
+        std::optional<Date_duree_PV> pas; // (minute, hour, day, month, year)
+    } cas[] = {
+        {Date_duree_PV(), Date_duree_PV(0, 1, 0, 0, 0)},
+        {Date_duree_PV(0, 3, 0, 0, 0), Date_duree_PV(0, 3, 0, 0, 0)},
+        {Date_duree_PV(0, 0, 2, 0, 0), Date_duree_PV(0, 0, 2, 0, 0)},
+        {Date_duree_PV(0, 0, 0, 1, 0), Date_duree_PV(0, 0, 0, 1, 0)},
+        {Date_duree_PV(120, 0, 0, 0, 0), Date_duree_PV(0, 2, 0, 0, 0)},
+        {Date_duree_PV(60, 0, 0, 0, 0), Date_duree_PV(0, 1, 0, 0, 0)},
+        {Date_duree_PV(30, 0, 0, 0, 0), std::nullopt},
+        {Date_duree_PV(90, 0, 0, 0, 0), std::nullopt},
+        {Date_duree_PV(1, 0, 0, 0, 0), std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.increment.minute << " min " << c.increment.heure << " h "
+                                          << c.increment.jour << " d " << c.increment.mois << " m");
+        const std::optional<Date_duree_PV> pas = increment_meteo(c.increment);
+        ASSERT_EQ(pas.has_value(), c.pas.has_value());
+        if (!pas)
+            continue;
+        EXPECT_EQ(pas->minute, c.pas->minute);
+        EXPECT_EQ(pas->heure, c.pas->heure);
+        EXPECT_EQ(pas->jour, c.pas->jour);
+        EXPECT_EQ(pas->mois, c.pas->mois);
+        EXPECT_EQ(pas->annee, c.pas->annee);
     }
 }
