@@ -134,9 +134,15 @@ Heures_eclairees heures_eclairees(const std::vector<Heure_preparee>& heures)
 // hours of a step are independent: the processor, and the compiler, run
 // several at once), then added in their order.
 // Built twice, for processors with 256-bit vectors and for the others; no
-// fused multiply-add in either: the same bits everywhere.
-__attribute__((target_clones("avx2", "default"))) double energie_ac_wh(const Heures_eclairees& e,
-                                                                        const Installation_meteo& m)
+// fused multiply-add in either: the same bits everywhere. Clang before 15
+// names the chooser apart from the function, which other files then cannot
+// link to: its builds (the fuzzers) take the one for every processor.
+#if defined(__clang__) && __clang_major__ < 15
+#define VERSIONS_PROCESSEUR
+#else
+#define VERSIONS_PROCESSEUR __attribute__((target_clones("avx2", "default")))
+#endif
+VERSIONS_PROCESSEUR double energie_ac_wh(const Heures_eclairees& e, const Installation_meteo& m)
 {
     constexpr std::size_t bloc = 256;
     double c[bloc], iam[bloc], ac[bloc];

@@ -4,6 +4,7 @@
 
 #include "meteo/lecteurs_meteo.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -34,10 +35,12 @@ struct Champ_epw
     Manquant manquant;
 };
 constexpr std::size_t CHAMPS_EPW_MINIMUM = 22;
+// A value at or above its field's marker is missing.
+constexpr double AUCUN = std::numeric_limits<double>::quiet_NaN();
 constexpr Champ_epw MOIS{2, "month", SANS_MARQUEUR}, JOUR{3, "day", SANS_MARQUEUR},
     HEURE{4, "hour", SANS_MARQUEUR};
-constexpr Champ_epw TEMPERATURE{7, "dry bulb", {99.9, 1e300}}, GHI{14, "GHI", {9999, 1e300}},
-    DNI{15, "DNI", {9999, 1e300}}, DHI{16, "DHI", {9999, 1e300}}, VENT{22, "wind speed", {999, 1e300}};
+constexpr Champ_epw TEMPERATURE{7, "dry bulb", {99.9, AUCUN}}, GHI{14, "GHI", {9999, AUCUN}},
+    DNI{15, "DNI", {9999, AUCUN}}, DHI{16, "DHI", {9999, AUCUN}}, VENT{22, "wind speed", {999, AUCUN}};
 
 struct Lignes_entete
 {
@@ -107,8 +110,9 @@ Horloge_epw horloge(const Lignes_entete& entete, const Lecteur_meteo& lecteur)
     const std::string_view commentaires = entete.lignes[6];
     if (commentaires.find(DECALAGE_PVGIS) != std::string_view::npos) {
         h.pvgis = true;
-        const std::string_view texte = sans_blancs(commentaires.substr(commentaires.rfind(':') + 1));
-        h.c = lecteur.valeur(texte, {7, 2, "Irradiance Time Offset (h)"});
+        // The number after the label, whatever else the comment holds before it.
+        const std::size_t apres = commentaires.find(DECALAGE_PVGIS) + DECALAGE_PVGIS.size();
+        h.c = lecteur.decalage(sans_blancs(commentaires.substr(apres)), {7, 2, "Irradiance Time Offset (h)"});
         return h;
     }
     std::vector<std::string_view> champs;
@@ -158,13 +162,17 @@ Fichier_meteo lit_epw(std::string_view texte, const Lecteur_meteo& lecteur)
         lecteur.verifie_date(mois, jour, heure, 1, 24);
         lecteur.verifie_suite(mois, jour, heure, 1, rang);
 
-        const auto valeur = [&](const Champ_epw& c, bool irradiance) {
-            return lecteur.valeur(champs[c.colonne - 1], ou(c), c.manquant, irradiance);
+        using Lecture = double (Lecteur_meteo::*)(std::string_view, const Position_meteo&, Manquant) const;
+        const auto valeur = [&](const Champ_epw& c, Lecture lecture) {
+            return (lecteur.*lecture)(champs[c.colonne - 1], ou(c), c.manquant);
         };
-        const double ghi = valeur(GHI, true), dni = valeur(DNI, true), dhi = valeur(DHI, true);
+        const double temperature = valeur(TEMPERATURE, &Lecteur_meteo::temperature);
+        const double ghi = valeur(GHI, &Lecteur_meteo::irradiance), dni = valeur(DNI, &Lecteur_meteo::irradiance),
+                     dhi = valeur(DHI, &Lecteur_meteo::irradiance);
+        const double vent = valeur(VENT, &Lecteur_meteo::vent);
         const double soleil = h.pvgis ? heure.valeur + h.c : heure.valeur - 0.5 - fichier.site.fuseau;
-        fichier.heures.push_back(heure_meteo(mois.valeur, jour.valeur, heure.valeur, soleil, ghi, dni, dhi,
-                                             valeur(TEMPERATURE, false), valeur(VENT, false)));
+        fichier.heures.push_back(
+            heure_meteo(mois.valeur, jour.valeur, heure.valeur, soleil, ghi, dni, dhi, temperature, vent));
     }
     lecteur.verifie_compte(fichier.heures.size(), {lignes.numero() + 1, 0, {}});
     return fichier;

@@ -14,7 +14,8 @@ constexpr std::string_view ALTITUDE = "Elevation (m):";
 constexpr std::string_view DECALAGE = "Irradiance Time Offset (h):";
 constexpr std::size_t LIGNES_DES_MOIS = 13; // "month,year" and one line a month
 
-// The text after the last ':' of a key line that must be there.
+// The text after the label of a key line that must be there: its own
+// number, whatever other colons the line holds.
 std::string_view valeur_de_cle(Lignes_texte& lignes, std::string_view cle, const Lecteur_meteo& lecteur,
                                Position_meteo& ou)
 {
@@ -23,7 +24,7 @@ std::string_view valeur_de_cle(Lignes_texte& lignes, std::string_view cle, const
     ou = {lignes.numero(), 0, cle.substr(0, cle.size() - 1)};
     if (ligne.substr(0, cle.size()) != cle)
         lecteur.refuse(Regle_meteo::entete_absent, ou, ligne);
-    return sans_blancs(ligne.substr(ligne.rfind(':') + 1));
+    return sans_blancs(ligne.substr(cle.size()));
 }
 
 } // namespace
@@ -44,7 +45,7 @@ Fichier_meteo lit_pvgis_csv(std::string_view texte, const Lecteur_meteo& lecteur
     double decalage = 0;
     if (ligne.substr(0, DECALAGE.size()) == DECALAGE) {
         const Position_meteo o{lignes.numero(), 0, DECALAGE.substr(0, DECALAGE.size() - 1)};
-        decalage = lecteur.valeur(sans_blancs(ligne.substr(ligne.rfind(':') + 1)), o);
+        decalage = lecteur.decalage(sans_blancs(ligne.substr(DECALAGE.size())), o);
         lignes.suivante(ligne);
     } else {
         fichier.decalage_suppose = true;
@@ -101,10 +102,11 @@ Heure_meteo heure_pvgis(const Lecteur_meteo& lecteur, const Champ_lu (&champs)[6
     lecteur.verifie_date(mois, jour, heure, 0, 23);
     lecteur.verifie_suite(mois, jour, heure, 0, rang);
 
-    const auto valeur = [&](std::size_t c, bool irradiance) {
-        return lecteur.valeur(champs[c].texte, champs[c].ou, SANS_MARQUEUR, irradiance);
-    };
-    const double temperature = valeur(1, false), ghi = valeur(2, true), dni = valeur(3, true),
-                 dhi = valeur(4, true), vent = valeur(5, false);
+    // No missing marker: every number is a value.
+    const double temperature = lecteur.temperature(champs[1].texte, champs[1].ou);
+    const double ghi = lecteur.irradiance(champs[2].texte, champs[2].ou),
+                 dni = lecteur.irradiance(champs[3].texte, champs[3].ou),
+                 dhi = lecteur.irradiance(champs[4].texte, champs[4].ou);
+    const double vent = lecteur.vent(champs[5].texte, champs[5].ou);
     return heure_meteo(m, j, h, h + decalage, ghi, dni, dhi, temperature, vent);
 }

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::size_t PROFONDEUR_MAXIMALE = 32;
+// A PVGIS year is 8760 hours of ten members, about 100 000 values: a text
+// of many more is no such file, refused before its tree takes gigabytes.
+constexpr std::size_t VALEURS_MAXIMUM = std::size_t(1) << 19;
 
 struct Valeur_json
 {
@@ -32,6 +35,9 @@ struct Valeur_json
 struct Json_invalide
 {
     std::size_t position;
+};
+struct Json_trop_grand
+{
 };
 
 class Analyse_json
@@ -83,6 +89,8 @@ private:
         blancs();
         if (profondeur > PROFONDEUR_MAXIMALE || i_ >= t_.size())
             throw Json_invalide{i_};
+        if (++valeurs_ > VALEURS_MAXIMUM)
+            throw Json_trop_grand{};
         Valeur_json v;
         v.position = i_;
         if (t_[i_] == '{') {
@@ -119,6 +127,7 @@ private:
 
     std::string_view t_;
     std::size_t i_ = 0;
+    std::size_t valeurs_ = 0;
 };
 
 // Line and byte column (both 1-based) of a place in the text, from the
@@ -126,11 +135,12 @@ private:
 class Lignes_json
 {
 public:
+    // The lines end as Lignes_texte's do: LF, CRLF or a lone CR.
     explicit Lignes_json(std::string_view texte) : taille_(texte.size())
     {
         debuts_.push_back(0);
         for (std::size_t i = 0; i < texte.size(); ++i)
-            if (texte[i] == '\n')
+            if (texte[i] == '\n' || (texte[i] == '\r' && (i + 1 == texte.size() || texte[i + 1] != '\n')))
                 debuts_.push_back(i + 1);
     }
     Position_meteo operator()(std::size_t i, std::string_view nom) const
@@ -153,19 +163,24 @@ public:
     {
     }
 
+    // The tree of a PVGIS json. Until it shows the members of one, the
+    // text may be any file: it is named, never quoted.
     Valeur_json analyse() const
     {
+        Valeur_json racine;
         try {
-            Valeur_json racine = Analyse_json(texte_).document();
-            const Valeur_json* entrees = racine.membre("inputs");
-            const Valeur_json* sorties = racine.membre("outputs");
-            if (entrees && entrees->membre("location") && sorties && sorties->membre("tmy_hourly"))
-                return racine;
-            lecteur_.refuse(Regle_meteo::format_inconnu, position_(0, {}), texte_.substr(0, 40));
+            racine = Analyse_json(texte_).document();
         } catch (const Json_invalide& e) {
-            const Position_meteo ou = position_(e.position, {});
-            lecteur_.refuse(Regle_meteo::format_inconnu, ou, texte_.substr(std::min(e.position, texte_.size()), 20));
+            lecteur_.refuse(Regle_meteo::json_invalide, position_(e.position, {}), {});
+        } catch (const Json_trop_grand&) {
+            lecteur_.refuse(Regle_meteo::format_inconnu, {}, {});
         }
+        const Valeur_json* entrees = racine.membre("inputs");
+        const Valeur_json* sorties = racine.membre("outputs");
+        if (!entrees || !entrees->membre("location") || !sorties || !sorties->membre("tmy_hourly"))
+            lecteur_.refuse(Regle_meteo::format_inconnu, {}, {});
+        verifie_cles(racine);
+        return racine;
     }
 
     // The text a used member holds; a string keeps its quotes so that it
@@ -197,7 +212,7 @@ public:
         double decalage = 0;
         if (lieu.membre("irradiance_time_offset")) {
             const Champ_lu c = champ(lieu, "irradiance_time_offset");
-            decalage = lecteur_.valeur(c.texte, c.ou);
+            decalage = lecteur_.decalage(c.texte, c.ou);
         } else {
             f.decalage_suppose = true;
         }
@@ -206,6 +221,31 @@ public:
     }
 
 private:
+    // A key given twice would let the reader take one value and hide the
+    // other: refused, at the first key in the text that repeats an earlier one.
+    void verifie_cles(const Valeur_json& v) const
+    {
+        if (v.type == Valeur_json::objet && v.cles.size() > 1) {
+            std::vector<std::size_t> ordre(v.cles.size());
+            for (std::size_t i = 0; i < ordre.size(); ++i)
+                ordre[i] = i;
+            std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+                return v.cles[a] != v.cles[b] ? v.cles[a] < v.cles[b] : a < b;
+            });
+            std::size_t double_ = ordre.size();
+            for (std::size_t k = 1; k < ordre.size(); ++k)
+                if (v.cles[ordre[k]] == v.cles[ordre[k - 1]])
+                    double_ = std::min(double_, ordre[k]);
+            if (double_ < ordre.size()) {
+                const std::string_view cle = v.cles[double_];
+                const std::size_t guillemet = std::size_t(cle.data() - texte_.data()) - 1;
+                lecteur_.refuse(Regle_meteo::cle_en_double, position_(guillemet, {}), cle);
+            }
+        }
+        for (const Valeur_json& e : v.elements)
+            verifie_cles(e);
+    }
+
     void heures(const Valeur_json& tableau, double decalage, Fichier_meteo& f) const
     {
         if (tableau.type != Valeur_json::tableau)

@@ -6,10 +6,12 @@
 #include "meteo/lecteurs_meteo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-constexpr double MANQUANT_TMY3 = -9900;
+// The missing marker: exactly -9900.
+constexpr Manquant MANQUANT_TMY3{std::numeric_limits<double>::infinity(), -9900};
 constexpr std::string_view DNI_SOLARANYWHERE = "DNI (W/m^2))";
 
 // The used columns, found by the start of their name.
@@ -117,13 +119,17 @@ Fichier_meteo lit_tmy3(std::string_view texte, const Lecteur_meteo& lecteur)
         }
         lecteur.verifie_suite(mois, jour, heure, 1, rang);
 
-        const auto valeur = [&](Colonne_tmy3 c, bool irradiance) {
-            return lecteur.valeur(champ(c), ou(c), {1e300, MANQUANT_TMY3}, irradiance);
+        using Lecture = double (Lecteur_meteo::*)(std::string_view, const Position_meteo&, Manquant) const;
+        const auto valeur = [&](Colonne_tmy3 c, Lecture lecture) {
+            return (lecteur.*lecture)(champ(c), ou(c), MANQUANT_TMY3);
         };
-        const double ghi = valeur(GHI, true), dni = valeur(DNI, true), dhi = valeur(DHI, true);
+        const double ghi = valeur(GHI, &Lecteur_meteo::irradiance), dni = valeur(DNI, &Lecteur_meteo::irradiance),
+                     dhi = valeur(DHI, &Lecteur_meteo::irradiance);
+        const double temperature = valeur(TEMPERATURE, &Lecteur_meteo::temperature);
+        const double vent = valeur(VENT, &Lecteur_meteo::vent);
         fichier.heures.push_back(heure_meteo(mois.valeur, jour.valeur, heure.valeur,
-                                             heure.valeur - 0.5 - fichier.site.fuseau, ghi, dni, dhi,
-                                             valeur(TEMPERATURE, false), valeur(VENT, false)));
+                                             heure.valeur - 0.5 - fichier.site.fuseau, ghi, dni, dhi, temperature,
+                                             vent));
     }
     lecteur.verifie_compte(fichier.heures.size(), {lignes.numero() + 1, 0, {}});
     return fichier;

@@ -1,20 +1,29 @@
 #include "meteo/texte_meteo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-Lignes_texte::Lignes_texte(std::string_view texte) : reste_(sans_bom(texte)) {}
+Lignes_texte::Lignes_texte(std::string_view texte)
+    : texte_(sans_bom(texte)), cr_(texte_.find('\r')), lf_(texte_.find('\n'))
+{
+}
 
 bool Lignes_texte::suivante(std::string_view& ligne)
 {
-    if (reste_.empty())
+    if (debut_ >= texte_.size())
         return false;
-    const std::size_t fin = reste_.find('\n');
-    ligne = reste_.substr(0, fin);
-    reste_ = fin == std::string_view::npos ? std::string_view() : reste_.substr(fin + 1);
-    if (!ligne.empty() && ligne.back() == '\r')
-        ligne.remove_suffix(1);
+    if (cr_ < debut_)
+        cr_ = texte_.find('\r', debut_);
+    if (lf_ < debut_)
+        lf_ = texte_.find('\n', debut_);
+    const std::size_t fin = std::min(cr_, lf_);
+    ligne = texte_.substr(debut_, fin == std::string_view::npos ? fin : fin - debut_);
+    if (fin == std::string_view::npos)
+        debut_ = texte_.size();
+    else
+        debut_ = fin + (fin == cr_ && lf_ == fin + 1 ? 2 : 1);
     ++numero_;
     return true;
 }
@@ -119,7 +128,7 @@ std::int32_t jours_avant(std::int32_t mois, std::int32_t jour)
 void Lecteur_meteo::refuse(Regle_meteo regle, const Position_meteo& ou, std::string_view valeur,
                            std::int64_t attendu) const
 {
-    throw Refus_meteo{regle, fichier_, ou.ligne, ou.colonne, std::string(ou.nom), std::string(valeur), attendu};
+    throw Refus_meteo{regle, fichier_, ou.ligne, ou.colonne, montre(ou.nom), montre(valeur), attendu};
 }
 
 void Lecteur_meteo::verifie_champs(std::size_t nombre, std::size_t minimum, std::int64_t ligne) const
@@ -128,46 +137,57 @@ void Lecteur_meteo::verifie_champs(std::size_t nombre, std::size_t minimum, std:
         refuse(Regle_meteo::champs_manquants, {ligne, 0, {}}, std::to_string(nombre), std::int64_t(minimum));
 }
 
-double Lecteur_meteo::valeur(std::string_view texte, const Position_meteo& ou, Manquant manquant,
-                             bool irradiance) const
+double Lecteur_meteo::dans_bornes(std::string_view texte, const Position_meteo& ou, const Bornes_meteo& bornes,
+                                  Regle_meteo regle, Manquant manquant) const
 {
     double v;
     if (!lit_reel(texte, v))
         refuse(Regle_meteo::valeur_non_numerique, ou, texte);
     if (v >= manquant.des || v == manquant.egal)
         refuse(Regle_meteo::valeur_manquante, ou, texte);
-    if (irradiance && v < 0)
-        refuse(Regle_meteo::irradiance_negative, ou, texte);
+    if (!(v >= bornes.minimum && v <= bornes.maximum))
+        refuse(regle, ou, texte);
     return v + 0.0; // -0 + 0 is +0: a file's "-0.0" and another's "0.0" give the same bits
 }
 
-double Lecteur_meteo::dans_bornes(std::string_view texte, const Position_meteo& ou, double mini, double maxi,
-                                  Regle_meteo regle) const
+double Lecteur_meteo::temperature(std::string_view texte, const Position_meteo& ou, Manquant manquant) const
 {
-    const double v = valeur(texte, ou);
-    if (v < mini || v > maxi)
-        refuse(regle, ou, texte);
-    return v;
+    return dans_bornes(texte, ou, BORNES_TEMPERATURE_AIR, Regle_meteo::temperature_hors_bornes, manquant);
+}
+
+double Lecteur_meteo::irradiance(std::string_view texte, const Position_meteo& ou, Manquant manquant) const
+{
+    return dans_bornes(texte, ou, BORNES_IRRADIANCE, Regle_meteo::irradiance_hors_bornes, manquant);
+}
+
+double Lecteur_meteo::vent(std::string_view texte, const Position_meteo& ou, Manquant manquant) const
+{
+    return dans_bornes(texte, ou, BORNES_VENT, Regle_meteo::vent_hors_bornes, manquant);
+}
+
+double Lecteur_meteo::decalage(std::string_view texte, const Position_meteo& ou) const
+{
+    return dans_bornes(texte, ou, BORNES_DECALAGE_IRRADIANCE, Regle_meteo::decalage_hors_bornes);
 }
 
 double Lecteur_meteo::latitude(std::string_view texte, const Position_meteo& ou) const
 {
-    return dans_bornes(texte, ou, -90, 90, Regle_meteo::latitude_hors_bornes);
+    return dans_bornes(texte, ou, BORNES_LATITUDE, Regle_meteo::latitude_hors_bornes);
 }
 
 double Lecteur_meteo::longitude(std::string_view texte, const Position_meteo& ou) const
 {
-    return dans_bornes(texte, ou, -180, 180, Regle_meteo::longitude_hors_bornes);
+    return dans_bornes(texte, ou, BORNES_LONGITUDE, Regle_meteo::longitude_hors_bornes);
 }
 
 double Lecteur_meteo::fuseau(std::string_view texte, const Position_meteo& ou) const
 {
-    return dans_bornes(texte, ou, -12, 14, Regle_meteo::fuseau_hors_bornes);
+    return dans_bornes(texte, ou, BORNES_FUSEAU, Regle_meteo::fuseau_hors_bornes);
 }
 
 double Lecteur_meteo::altitude(std::string_view texte, const Position_meteo& ou) const
 {
-    return dans_bornes(texte, ou, -1000, 9999.9, Regle_meteo::altitude_hors_bornes);
+    return dans_bornes(texte, ou, BORNES_ALTITUDE, Regle_meteo::altitude_hors_bornes);
 }
 
 void Lecteur_meteo::verifie_date(const Partie_date& mois, const Partie_date& jour, const Partie_date& heure,

@@ -3,11 +3,13 @@
 // comma-separated fields, numbers read with '.' whatever the locale, the
 // common year's calendar, the rows' order and the refusals.
 
+#include "meteo/bornes_meteo.h"
 #include "meteo/fichier_meteo.h"
 #include "meteo/refus_meteo.h"
 
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,8 @@
 constexpr std::size_t HEURES_PAR_AN = 8760;
 constexpr double SECONDES_PAR_JOUR = 86400;
 
-// Lines of a text: a leading UTF-8 BOM dropped, LF or CRLF ends, the last
-// line with or without its end.
+// Lines of a text: a leading UTF-8 BOM dropped, LF, CRLF or a lone CR (an
+// old Mac's) ends, the last line with or without its end.
 class Lignes_texte
 {
 public:
@@ -27,7 +29,11 @@ public:
     std::int64_t numero() const { return numero_; }
 
 private:
-    std::string_view reste_;
+    std::string_view texte_;
+    std::size_t debut_ = 0; // of the next line
+    // The next CR and LF at or after debut_ (npos: none left), each
+    // searched again only once passed: a file of either end is read once.
+    std::size_t cr_ = 0, lf_ = 0;
     std::int64_t numero_ = 0;
 };
 
@@ -63,22 +69,27 @@ struct Manquant
     double des;
     double egal;
 };
-constexpr Manquant SANS_MARQUEUR{1e300, 1e300};
+// A format without one (PVGIS): every number is a value, judged by its bounds.
+constexpr Manquant SANS_MARQUEUR{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
 
 class Lecteur_meteo
 {
 public:
     explicit Lecteur_meteo(const std::wstring& fichier) : fichier_(fichier) {}
 
+    // Throws the refusal, with what a message shows of valeur.
     [[noreturn]] void refuse(Regle_meteo regle, const Position_meteo& ou, std::string_view valeur,
                              std::int64_t attendu = 0) const;
     // Refuses a line of fewer than minimum fields.
     void verifie_champs(std::size_t nombre, std::size_t minimum, std::int64_t ligne) const;
 
-    // A used value: a number, not the missing marker, not below 0 for an
-    // irradiance; -0 comes out as +0.
-    double valeur(std::string_view texte, const Position_meteo& ou, Manquant manquant = SANS_MARQUEUR,
-                  bool irradiance = false) const;
+    // An hour's used value: a number, not the format's missing marker,
+    // within its bounds (bornes_meteo.h); -0 comes out as +0.
+    double temperature(std::string_view texte, const Position_meteo& ou, Manquant manquant = SANS_MARQUEUR) const;
+    double irradiance(std::string_view texte, const Position_meteo& ou, Manquant manquant = SANS_MARQUEUR) const;
+    double vent(std::string_view texte, const Position_meteo& ou, Manquant manquant = SANS_MARQUEUR) const;
+    // A PVGIS file's irradiance time offset, in hours.
+    double decalage(std::string_view texte, const Position_meteo& ou) const;
     // The site's values, checked against their ranges.
     double latitude(std::string_view texte, const Position_meteo& ou) const;
     double longitude(std::string_view texte, const Position_meteo& ou) const;
@@ -106,8 +117,8 @@ public:
     void verifie_compte(std::size_t compte, const Position_meteo& ou) const;
 
 private:
-    double dans_bornes(std::string_view texte, const Position_meteo& ou, double mini, double maxi,
-                       Regle_meteo regle) const;
+    double dans_bornes(std::string_view texte, const Position_meteo& ou, const Bornes_meteo& bornes,
+                       Regle_meteo regle, Manquant manquant = SANS_MARQUEUR) const;
     const std::wstring& fichier_;
 };
 

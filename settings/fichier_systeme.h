@@ -2,6 +2,8 @@
 // The system calls documents are read and written with: every result
 // checked, EINTR and short transfers handled, descriptors closed once.
 
+#include "core/raison_systeme.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -75,7 +77,3 @@ std::filesystem::path dossier_de(const std::filesystem::path& chemin);
 // Nothing for an empty path, a loop or a link that cannot be read, errno
 // telling which.
 std::optional<std::filesystem::path> resout_liens(const std::filesystem::path& chemin);
-
-// The system's text for errno's value erreur in a language (0 French,
-// 1 English), UTF-8; the system's English when it has no French locale.
-std::string raison_systeme(int erreur, int langue);

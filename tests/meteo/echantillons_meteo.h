@@ -88,4 +88,28 @@ inline std::string garde_champs(const std::string& t, std::size_t n, std::size_t
     return remplace_ligne(t, n, l.substr(0, fin - 1));
 }
 
+// Every avant replaced by apres.
+inline std::string remplace_tous(const std::string& t, const std::string& avant, const std::string& apres)
+{
+    std::string r;
+    std::size_t debut = 0;
+    for (std::size_t i = t.find(avant); i != std::string::npos; i = t.find(avant, debut)) {
+        r.append(t, debut, i - debut).append(apres);
+        debut = i + avant.size();
+    }
+    return r.append(t, debut, std::string::npos);
+}
+
+// Each line ended by a lone CR, as an old Mac wrote them.
+inline std::string fins_cr(const std::string& t)
+{
+    std::string cr;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\n')
+            cr += '\r';
+        else if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n'))
+            cr += t[i];
+    return cr;
+}
+
 } // namespace echantillons

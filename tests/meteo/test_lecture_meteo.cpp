@@ -251,6 +251,22 @@ TEST(LectureMeteo, BomFinsDeLigneEtDerniereLigneSansFin)
     verifie_jumeaux(lit("\xEF\xBB\xBF" + crlf), lit(texte(PVGIS_CSV)));
     const std::string& tmy3 = texte(TMY3);
     verifie_jumeaux(lit(tmy3.substr(0, tmy3.size() - 1)), lit(tmy3));
+    // A lone CR ends a line, as an old Mac wrote them.
+    verifie_jumeaux(lit(fins_cr(texte(PVGIS_CSV))), lit(texte(PVGIS_CSV)));
+    verifie_jumeaux(lit(fins_cr(texte(EPW))), lit(tmy3));
+    verifie_jumeaux(lit(fins_cr(tmy3)), lit(tmy3));
+}
+
+TEST(LectureMeteo, LesValeursExtremesDUneVraieHeureSontLues)
+{
+    // The bounds themselves are values a file may hold: -90 and 60 °C,
+    // 0 and 1500 W/m², 0 and 75 m/s (each row on the csv's own line).
+    const std::string& csv = texte(PVGIS_CSV);
+    std::string t = remplace_ligne(csv, 30, "20180101:1100,-90,50.0,1500,1500.0,1500,300.0,75,90.0,99800.0");
+    t = remplace_ligne(t, 31, "20180101:1200,60.0,50.0,0,0.0,0,300.0,0,90.0,99800.0");
+    const Fichier_meteo f = lit(t);
+    verifie_ligne(f, {11, 1, 1, 11, 11.1761 * H, 1500, 1500, 1500, -90, 75});
+    verifie_ligne(f, {12, 1, 1, 12, 12.1761 * H, 0, 0, 0, 60, 0});
 }
 
 TEST(LectureMeteo, UneLocaleFrancaiseNeChangePasLesNombres)

@@ -215,7 +215,7 @@ TEST_F(DossierMeteo, UnFichierAbsentOuRefuseDitPourquoiSansLever)
         {"x\xff.csv", 1, L"Weather file missing: x\ufffd.csv"},
         {"mauvais.csv", 0, L"Fichier météo refusé : mauvais.csv, ligne 19, colonne 2 (T2m) : valeur « abc » non valide"},
         {"mauvais.csv", 1, L"Weather file refused: mauvais.csv, line 19, column 2 (T2m): invalid value \"abc\""},
-        {"dossier.csv", 1, L"Weather file refused: dossier.csv: the file cannot be read"},
+        {"dossier.csv", 1, L"Weather file refused: dossier.csv: a folder, not a weather file"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.garde);
@@ -240,7 +240,7 @@ TEST_F(DossierMeteo, UnFichierQueLUtilisateurNePeutAtteindreNEstPasDitAbsent)
             const bool personne = setgroups(0, nullptr) == 0 && setresgid(PERSONNE, PERSONNE, PERSONNE) == 0 &&
                                   setresuid(PERSONNE, PERSONNE, PERSONNE) == 0;
             const Meteo_document m = lit_meteo_document(avec_fichier("prive/m.csv"), dossier / "doc.hdyn", 1);
-            _exit(personne && m.refus == L"Weather file refused: prive/m.csv: the file cannot be read" ? 0 : 1);
+            _exit(personne && m.refus == L"Weather file refused: prive/m.csv: cannot be read: Permission denied" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
