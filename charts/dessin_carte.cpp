@@ -129,6 +129,8 @@ Mise_en_page_carte dessine_carte(wxDC& dc, const Carte_orientations& carte, std:
     trace_echelle(dc, m);
 
     marque_document(dc, entier(m.document.x), entier(m.document.y), m.rayon_marque);
+    if (m.document_au_bord)
+        marque_document(dc, entier(m.document_au_bord->x), entier(m.document_au_bord->y), m.rayon_marque);
     marque_meilleure(dc, entier(m.meilleure.x), entier(m.meilleure.y), m.rayon_marque);
     int x = 0, y = 0;
     centre_de(m.symbole_document, x, y);

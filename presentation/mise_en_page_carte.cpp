@@ -193,6 +193,8 @@ Mise_en_page_carte met_en_page_carte(const Carte_orientations& carte, const Cham
 
     m.meilleure = pixel_carte(c, {azimut_sur_carte(carte.meilleure.azimut, gauche_azimut), double(carte.meilleure.pendage)});
     m.document = pixel_carte(c, {azimut_sur_carte(carte.document.azimut, gauche_azimut), double(carte.document.pendage)});
+    if (azimut_sur_carte(carte.document.azimut, gauche_azimut) == gauche_azimut)
+        m.document_au_bord = pixel_carte(c, {gauche_azimut + TOUR, double(carte.document.pendage)});
     const auto boite_marque = [&m](Pixel_carte p) {
         const int r = m.rayon_marque + 1;
         return Tboite{int(std::lround(p.x)) - r, int(std::lround(p.y)) - r, 2 * r + 1, 2 * r + 1};

@@ -9,6 +9,7 @@
 #include "presentation/mise_en_page_graphique.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ struct Mise_en_page_carte
     std::vector<Tetiquette> etiquettes_niveaux;    // the contour lines' labels
     Pixel_carte meilleure;                         // the centre of each mark
     Pixel_carte document;
+    // The document's mark again on the right edge when its azimuth is the
+    // left edge's: both edges are that azimuth.
+    std::optional<Pixel_carte> document_au_bord;
     int rayon_marque = 4;                          // half the side of each mark
     // The legend above the map, right-aligned: each mark's symbol and name.
     Tboite symbole_meilleure;

@@ -246,6 +246,12 @@ TEST(MiseEnPageCarte, TextesApartEtDansLaFenetre)
                 EXPECT_NEAR(m.meilleure.x, p.x, 1e-9) << cas;
                 EXPECT_NEAR(m.meilleure.y, p.y, 1e-9) << cas;
                 EXPECT_NEAR(m.document.x, pixel_carte(k, {180, 30}).x, 1e-9) << cas;
+                // South on the left edge of the southern map is on its right edge too.
+                EXPECT_EQ(m.document_au_bord.has_value(), c.meilleure.azimut > 360) << cas;
+                if (m.document_au_bord) {
+                    EXPECT_NEAR(m.document_au_bord->x, k.gauche + k.largeur, 1e-9) << cas;
+                    EXPECT_NEAR(m.document_au_bord->y, m.document.y, 1e-9) << cas;
+                }
 
                 // Every text inside the device context and clear of the others.
                 std::vector<Tetiquette> textes;
