@@ -4,6 +4,7 @@
 #include <wx/brush.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 
@@ -12,9 +13,6 @@
 #include <cstring>
 
 namespace {
-
-const wxColour NOIR(0, 0, 0);
-const wxColour BLANC(255, 255, 255);
 
 int entier(double v) { return int(std::lround(v)); }
 
@@ -34,7 +32,7 @@ void trace_couleurs(wxDC& dc, const Champ_carte& champ, const Cadre_carte& c)
 
 void trace_courbes(wxDC& dc, const Champ_carte& champ, const Cadre_carte& c)
 {
-    dc.SetPen(wxPen(NOIR, 1));
+    dc.SetPen(wxPen(*wxBLACK, 1));
     for (const double niveau : NIVEAUX_CARTE)
         for (const Segment_carte& s : courbe_de_niveau(champ, niveau)) {
             const Pixel_carte p = pixel_carte(c, s.p);
@@ -47,7 +45,7 @@ void trace_courbes(wxDC& dc, const Champ_carte& champ, const Cadre_carte& c)
 void trace_etiquettes(wxDC& dc, const std::vector<Tetiquette>& etiquettes)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(BLANC));
+    dc.SetBrush(wxBrush(*wxWHITE));
     for (const Tetiquette& e : etiquettes) {
         dc.DrawRectangle(e.boite.x, e.boite.y, e.boite.w, e.boite.h);
         dc.DrawText(e.texte, e.boite.x + 2, e.boite.y + 1);
@@ -62,7 +60,7 @@ void trace_echelle(wxDC& dc, const Mise_en_page_carte& m)
         dc.SetPen(wxPen(couleur(couleur_pourcentage(p)), 1));
         dc.DrawLine(b.x, b.y + y, b.x + b.w, b.y + y);
     }
-    dc.SetPen(wxPen(NOIR, 1));
+    dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(b.x, b.y, b.w, b.h);
     for (const Tetiquette& e : m.valeurs_echelle) {
@@ -76,17 +74,17 @@ void trace_echelle(wxDC& dc, const Mise_en_page_carte& m)
 // the document's: a white square framed in black.
 void marque_meilleure(wxDC& dc, int x, int y, int r)
 {
-    dc.SetPen(wxPen(NOIR, 2));
-    dc.SetBrush(wxBrush(BLANC));
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.SetBrush(wxBrush(*wxWHITE));
     dc.DrawCircle(x, y, r);
-    dc.SetBrush(wxBrush(NOIR));
+    dc.SetBrush(wxBrush(*wxBLACK));
     dc.DrawCircle(x, y, std::max(1, r / 3));
 }
 
 void marque_document(wxDC& dc, int x, int y, int r)
 {
-    dc.SetPen(wxPen(NOIR, 2));
-    dc.SetBrush(wxBrush(BLANC));
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.SetBrush(wxBrush(*wxWHITE));
     dc.DrawRectangle(x - r, y - r, 2 * r + 1, 2 * r + 1);
 }
 
@@ -109,14 +107,14 @@ Mise_en_page_carte dessine_carte(wxDC& dc, const Carte_orientations& carte, std:
     const Mise_en_page_carte m = met_en_page_carte(carte, champ, {taille.GetWidth(), taille.GetHeight()}, mesure, langue);
     const Cadre_carte& c = m.cadre;
 
-    dc.SetBackground(wxBrush(BLANC));
+    dc.SetBackground(wxBrush(*wxWHITE));
     dc.Clear();
-    dc.SetTextForeground(NOIR);
+    dc.SetTextForeground(*wxBLACK);
     trace_couleurs(dc, champ, c);
     trace_courbes(dc, champ, c);
     trace_etiquettes(dc, m.etiquettes_niveaux);
 
-    dc.SetPen(wxPen(NOIR, 1));
+    dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(c.gauche - 1, c.haut - 1, c.largeur + 2, c.hauteur + 2);
     for (const Tsegment_pixels& g : m.graduations)
