@@ -4,6 +4,7 @@
 // orientation expected is the library's own search, run in the test on the
 // document's settings.
 
+#include "support/dialogue_optimum_scripte.h"
 #include "support/fenetre_de_test.h"
 
 #include "app/dialogue_optimum.h"
@@ -27,19 +28,6 @@
 #include <string>
 
 namespace {
-
-// The dialog as the command opens it, handed to a script that plays the user.
-class Dialogue_optimum_scripte : public wxExpectModalBase<Dialogue_optimum, Dialogue_optimum_scripte>
-{
-public:
-    explicit Dialogue_optimum_scripte(std::function<int(Dialogue_optimum&)> script) : script_(std::move(script)) {}
-
-protected:
-    int OnInvoked(Dialogue_optimum* dialogue) const override { return script_(*dialogue); }
-
-private:
-    std::function<int(Dialogue_optimum&)> script_;
-};
 
 int clique(Dialogue_optimum& d, wxWindowID id)
 {

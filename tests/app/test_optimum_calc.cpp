@@ -4,6 +4,7 @@
 // document's share and every percentage of the map (from --grille).
 
 #include "support/dialogue_meteo_scripte.h"
+#include "support/dialogue_optimum_scripte.h"
 #include "support/fenetre_de_test.h"
 #include "cli/lance_commande.h"
 
@@ -29,18 +30,6 @@ using nlohmann::json;
 namespace {
 
 const fs::path PVGIS_CSV = fs::path(SIMPV_ECHANTILLONS) / "pvgis_tmy_45.000_8.000_2005_2023.csv";
-
-class Dialogue_optimum_scripte : public wxExpectModalBase<Dialogue_optimum>
-{
-public:
-    explicit Dialogue_optimum_scripte(std::function<int(Dialogue_optimum&)> script) : script_(std::move(script)) {}
-
-protected:
-    int OnInvoked(Dialogue_optimum* dialogue) const override { return script_(*dialogue); }
-
-private:
-    std::function<int(Dialogue_optimum&)> script_;
-};
 
 // The PVGIS site on UTC, South, tilted 35°, 20 m² polycrystalline, a week
 // of June 2023: the document, and simpv-calc's options for the same.
