@@ -41,3 +41,4 @@ extern const wxWindowID ID_INCREMENT_MOIS;
 extern const wxWindowID ID_NATURE;
 extern const wxWindowID ID_HEURE_ETE;
 extern const wxWindowID ID_GRAPHIQUE;
+extern const wxWindowID ID_OPTIMUM;

@@ -105,6 +105,7 @@ void MainFrame::cree_menus()
     auto* outils = new wxMenu;
     outils->Append(ID_RAPPORT, L"Rapport", L"Rapport");
     outils->Append(ID_POSITIONS, L"Positions", L"Positions");
+    outils->Append(ID_OPTIMUM, L"Orientation optimale...", L"La meilleure orientation et la carte de toutes");
 
     auto* langage = new wxMenu;
     langage->AppendCheckItem(ID_FRANCAIS, L"Français", L"Version Française");

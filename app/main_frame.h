@@ -134,6 +134,12 @@ public:
     void previsualise_rapport(wxCommandEvent& evenement);
     void imprime(wxCommandEvent& evenement);
 
+    // Orientation optimale...: every orientation of the panel over the
+    // period, the best one and the map of all in a dialog; its Apply puts
+    // the best into the azimuth and tilt fields, through their own rules.
+    void montre_optimum(wxCommandEvent& evenement);
+    void applique_orientation(std::int32_t azimut, std::int32_t pendage);
+
     // Documents.
     std::wstring chemin_document() const;
     bool charge_document(const std::wstring& chemin);
@@ -181,6 +187,7 @@ private:
     bool remplacement_accepte();
     void produit_rapport();
     void produit_positions();
+    void produit_optimum();
     void choisit_chemin(const wxString& chemin);
     // An opened document's weather file, read from the kept path; the
     // document then holds it absolute.

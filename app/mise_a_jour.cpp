@@ -86,7 +86,7 @@ void MainFrame::traduit_menus_et_outils()
         {ID_RAPPORT, L"Rapport"},                      {ID_IMPRESSION, L"Impression"},
         {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"À propos"},
         {ID_AIDE, L"Aide"},                            {ID_EXPORTER, L"Exporter..."},
-        {ID_METEO, L"Météo..."},
+        {ID_METEO, L"Météo..."},                      {ID_OPTIMUM, L"Orientation optimale..."},
     };
     for (const auto& [id, texte] : articles)
         menus->SetLabel(id, tr(texte));

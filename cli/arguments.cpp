@@ -267,6 +267,9 @@ Analyse_arguments analyse_arguments(int argc, const char* const* argv, std::ostr
             texte("--pendage-range", &Arguments::plage_pendage, "A-B", "Tilts tried (default " + plage(grille.pendages) + ")")
                 ->check(forme(FORME_PLAGE_FR, FORME_PLAGE_EN,
                               [](const std::string& v) { return decoupe_plage(v).has_value(); }));
+            s->add_flag("--grille", a.grille,
+                        "Write the energy of every orientation tried instead: one row each (azimuth, tilt, energy), "
+                        "or under \"orientations\" with --json");
         }
     }
 

@@ -51,6 +51,7 @@ struct Arguments
     Par par = Par::total;
     std::optional<std::string> plage_azimut;
     std::optional<std::string> plage_pendage;
+    bool grille = false; // --grille: every orientation's energy
 
     std::optional<std::string> enregistre; // --save
     std::optional<std::string> sortie;     // --output

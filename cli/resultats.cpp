@@ -250,16 +250,21 @@ std::string champs_bilan(const Bilan_meteo& b)
            ',' + nombre_csv(b.ratio_performance) + ',' + nombre_csv(b.ac_kwh);
 }
 
+std::string ligne_entete(const std::vector<const wchar_t*>& noms)
+{
+    std::string ligne;
+    for (const wchar_t* nom : noms)
+        ligne += (ligne.empty() ? "" : ",") + champ_csv(traduit(nom, langue_calc));
+    return ligne + FIN_DE_LIGNE;
+}
+
 std::string entete(std::vector<const wchar_t*> noms, bool bilan)
 {
     if (bilan)
         noms.insert(noms.end(), std::begin(COLONNES_BILAN), std::end(COLONNES_BILAN));
     else
         noms.push_back(L"énergie (kWh)");
-    std::string ligne;
-    for (const wchar_t* nom : noms)
-        ligne += (ligne.empty() ? "" : ",") + champ_csv(traduit(nom, langue_calc));
-    return ligne + FIN_DE_LIGNE;
+    return ligne_entete(noms);
 }
 
 // The energy of the period and of its parts, as the weather bilans give
@@ -351,10 +356,34 @@ Bilan_meteo bilan_orientation(const Cadre& c, const Orientation& o)
     return bilans_meteo(c.debut, d.duree, c.modele, c.site, panneau, Parts_bilan::aucune).periode;
 }
 
+// Every orientation of the grid with its energy, in the grid's order: as
+// CSV rows, or as the JSON objects of "orientations". Under a weather file
+// the energy is the AC energy, as the search compares.
+std::string grille_csv(const Grille_orientations& grille, const std::vector<double>& energies, bool meteo)
+{
+    std::string texte = ligne_entete({L"azimut", L"pendage", meteo ? L"énergie AC (kWh)" : L"énergie (kWh)"});
+    for (std::size_t i = 0; i < energies.size(); ++i)
+        texte += std::to_string(grille.azimut(i)) + ',' + std::to_string(grille.pendage(i)) + ',' +
+                 nombre_csv(kwh(energies[i])) + FIN_DE_LIGNE;
+    return texte;
+}
+
+json grille_json(const Grille_orientations& grille, const std::vector<double>& energies)
+{
+    json orientations = json::array();
+    for (std::size_t i = 0; i < energies.size(); ++i)
+        orientations.push_back({{"azimut", grille.azimut(i)}, {"pendage", grille.pendage(i)}, {"energy_kwh", kwh(energies[i])}});
+    return orientations;
+}
+
 std::string optimum(const Arguments& a, const Cadre& c, const Grille_orientations& grille, const Avancement& avancement)
 {
     const Document_PV& d = document_calc;
-    const Orientation meilleure = orientation_optimale(c.debut, d.duree, c.modele, c.site, d.panneau, grille, avancement);
+    const std::vector<double> energies =
+        energies_orientations(c.debut, d.duree, c.modele, c.site, d.panneau, grille, avancement);
+    if (a.grille && !a.json)
+        return grille_csv(grille, energies, c.meteo != nullptr);
+    const Orientation meilleure = meilleure_orientation(energies, grille);
     const Orientation propre{d.panneau.azimut, d.panneau.pendage,
                              production_periode(c.debut, d.duree, c.modele, c.site, d.panneau)};
     const auto bilan = [&c](const Orientation& o) {
@@ -372,14 +401,16 @@ std::string optimum(const Arguments& a, const Cadre& c, const Grille_orientation
                 j["energy_kwh"] = kwh(o.energie);
             return j;
         };
-        return json{{"command", "optimum"},
-                    {"settings", reglages_json(c.meteo)},
-                    {"grid",
-                     {{"azimut", {grille.azimuts.premier, grille.azimuts.dernier}},
-                      {"pendage", {grille.pendages.premier, grille.pendages.dernier}}}},
-                    {"optimum", orientation(meilleure)},
-                    {"document", orientation(propre)}}
-                   .dump() + "\n";
+        json resultat{{"command", "optimum"},
+                      {"settings", reglages_json(c.meteo)},
+                      {"grid",
+                       {{"azimut", {grille.azimuts.premier, grille.azimuts.dernier}},
+                        {"pendage", {grille.pendages.premier, grille.pendages.dernier}}}},
+                      {"optimum", orientation(meilleure)},
+                      {"document", orientation(propre)}};
+        if (a.grille)
+            resultat["orientations"] = grille_json(grille, energies);
+        return resultat.dump() + "\n";
     }
     std::string texte = entete({L"orientation", L"azimut", L"pendage"}, c.meteo != nullptr);
     for (const auto& [nom, o] : {std::pair<const char*, Orientation>{"optimum", meilleure}, {"document", propre}})

@@ -26,8 +26,14 @@ std::vector<double> energies_orientations(const Date_PV& debut, const Date_PV& d
                                           const Panneau_PV& panneau, const Grille_orientations& grille,
                                           const Avancement& avancement = {});
 
-// The orientation of a non-empty grid with the most energy; between equal
-// energies, the smallest azimuth, then the smallest tilt.
+// The orientation with the most energy among the grid's energies, as
+// energies_orientations gives them (one for each orientation of a non-empty
+// grid); between equal energies, the smallest azimuth, then the smallest
+// tilt.
+Orientation meilleure_orientation(const std::vector<double>& energies, const Grille_orientations& grille);
+
+// The orientation of a non-empty grid with the most energy, as
+// meilleure_orientation chooses it.
 Orientation orientation_optimale(const Date_PV& debut, const Date_PV& duree, const Modele_production& modele,
                                  const Site_PV& site, const Panneau_PV& panneau,
                                  const Grille_orientations& grille, const Avancement& avancement = {});

@@ -184,6 +184,18 @@ const Paire paires[] = {
     // A table's step under a weather file.
     {L"Sous un fichier météo, l'incrément est un nombre entier d'heures (une valeur par heure)",
      L"Under a weather file, the increment is a whole number of hours (one value an hour)"},
+    // The best orientation: its command in the Tools menu, its dialog and its map.
+    {L"Orientation optimale...", L"Best orientation..."},
+    {L"Orientation optimale", L"Best orientation"},
+    {L"Orientation optimale appliquée", L"Best orientation applied"},
+    {L"Aucune énergie sur la période : pas d'orientation optimale", L"No energy over the period: no best orientation"},
+    {L"Calcul de chaque orientation...", L"Computing every orientation..."},
+    {L"Azimut (°)", L"Azimuth (°)"},
+    {L"Pendage (°)", L"Tilt (°)"},
+    {L"Énergie (kWh)", L"Energy (kWh)"},
+    {L"Énergie AC (kWh)", L"AC energy (kWh)"},
+    {L"Part de l'optimum", L"Share of the optimum"},
+    {L"Appliquer", L"Apply"},
     // The summary's weather lines, and the file a document names but that is not there.
     {L"Fichier météo absent", L"Weather file missing"},
     {L"Fichier météo", L"Weather file"},

@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -380,6 +381,72 @@ TEST_F(SimpvCalc, OptimumDEgalitesLePlusPetitAzimut)
     p.pendage = 0;
     attend_proche(j["optimum"]["energy_kwh"].get<double>(),
                   production_periode(document_calc, Date_PV(0, 0, 18, 6, 24), Date_duree_PV(0, 0, 1, 0, 0), p) / 1000, 1e-9);
+}
+
+// --grille writes every orientation tried with its energy, in the grid's
+// order, each the energy production_periode gives that panel; the JSON keeps
+// the optimum and the document beside them. The help and the manual name it.
+TEST_F(SimpvCalc, OptimumGrilleDonneChaqueOrientation)
+{
+    const std::vector<std::string> arguments = {"optimum", "--latitude", "-33", "--debut", "24-06-18T00", "--duree",
+                                                "3j", "--azimut-range", "350-359", "--pendage-range", "40-45",
+                                                "--grille"};
+    Panneau_PV p;
+    p.latitude = -33;
+    const Date_PV debut(0, 0, 18, 6, 24);
+    const Date_duree_PV duree(0, 0, 3, 0, 0);
+    std::vector<std::tuple<int, int, double>> attendues;
+    for (int a = 350; a <= 359; ++a)
+        for (int b = 40; b <= 45; ++b) {
+            p.azimut = a;
+            p.pendage = b;
+            attendues.emplace_back(a, b, production_periode(document_calc, debut, duree, p) / 1000);
+        }
+
+    const struct
+    {
+        const char* langue;
+        Ligne entete;
+    } langues[] = {{"fr", {"azimut", "pendage", "énergie (kWh)"}}, {"en", {"azimuth", "tilt", "energy (kWh)"}}};
+    for (const auto& l : langues) {
+        std::vector<std::string> a = arguments;
+        a.insert(a.end(), {"--lang", l.langue});
+        const Resultat_commande csv = lance(a);
+        ASSERT_EQ(csv.statut, 0) << csv.erreurs;
+        const std::vector<Ligne> lignes = lit_csv(csv.sortie);
+        ASSERT_EQ(lignes.size(), attendues.size() + 1) << l.langue;
+        EXPECT_EQ(lignes[0], l.entete);
+        for (std::size_t i = 0; i < attendues.size(); ++i) {
+            const auto& [azimut, pendage, energie] = attendues[i];
+            ASSERT_EQ(lignes[i + 1].size(), 3u);
+            EXPECT_EQ(entier(lignes[i + 1][0]), azimut);
+            EXPECT_EQ(entier(lignes[i + 1][1]), pendage);
+            attend_proche(reel_csv(lignes[i + 1][2]), energie, 1e-9, lignes[i + 1][0] + "/" + lignes[i + 1][1]);
+        }
+    }
+
+    std::vector<std::string> en_json = arguments;
+    en_json.push_back("--json");
+    const Resultat_commande js = lance(en_json);
+    ASSERT_EQ(js.statut, 0) << js.erreurs;
+    const json j = json::parse(js.sortie);
+    ASSERT_EQ(j["orientations"].size(), attendues.size());
+    double meilleure = -1;
+    for (std::size_t i = 0; i < attendues.size(); ++i) {
+        const json& o = j["orientations"][i];
+        EXPECT_EQ(o["azimut"], std::get<0>(attendues[i]));
+        EXPECT_EQ(o["pendage"], std::get<1>(attendues[i]));
+        attend_proche(o["energy_kwh"].get<double>(), std::get<2>(attendues[i]), 1e-9);
+        meilleure = std::max(meilleure, o["energy_kwh"].get<double>());
+    }
+    EXPECT_EQ(j["optimum"]["energy_kwh"].get<double>(), meilleure);
+    EXPECT_TRUE(j.contains("document"));
+    // Without it, no orientations.
+    EXPECT_FALSE(json::parse(lance({"optimum", "--duree", "1j", "--pendage-range", "0", "--json"}).sortie)
+                     .contains("orientations"));
+
+    EXPECT_NE(lance({"optimum", "--help"}).sortie.find("--grille"), std::string::npos);
+    EXPECT_NE(texte_du_manuel().find("\\-\\-grille"), std::string::npos);
 }
 
 TEST_F(SimpvCalc, DocumentLuPuisChangeCommeDansLaFenetre)

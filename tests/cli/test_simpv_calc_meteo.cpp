@@ -188,6 +188,27 @@ TEST(SimpvCalcMeteoReferences, ChaqueCommandeAvecChaqueFichier)
     }
 }
 
+// Under a weather file, --grille writes each orientation's AC energy: the
+// one energy gives for the panel turned so.
+TEST(SimpvCalcMeteoReferences, GrilleDesEnergiesAC)
+{
+    const std::vector<std::string> reglages = {"--meteo",  chemin_echantillon(PVGIS_CSV), "--lang",   "en",
+                                               "--latitude", "45", "--longitude", "-8", "--decalage", "0",
+                                               "--debut", "23-06-01T00", "--duree", "7j", "--surface", "20"};
+    const Resultat_commande r =
+        lance(avec({"optimum", "--azimut-range", "178-182", "--pendage-range", "30-31", "--grille"}, reglages));
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const std::vector<Enregistrement_csv> lignes = lit_csv(r.sortie);
+    ASSERT_EQ(lignes.size(), 11u);
+    EXPECT_EQ(lignes[0], (Enregistrement_csv{"azimuth", "tilt", "AC energy (kWh)"}));
+    EXPECT_EQ(lignes[1], (Enregistrement_csv{"178", "30", lignes[1][2]}));
+    EXPECT_EQ(lignes[10], (Enregistrement_csv{"182", "31", lignes[10][2]}));
+    for (const std::size_t i : {1, 6, 10}) {
+        const json e = lance_json(avec({"energy", "--azimut", lignes[i][0], "--pendage", lignes[i][1]}, reglages));
+        attend_relatif(reel_csv(lignes[i][2]), e["ac_kwh"], 1e-9, lignes[i][0] + "/" + lignes[i][1]);
+    }
+}
+
 // A weather option's value is read by its rule: refused, status 2 with
 // its message in the chosen language, and nothing written.
 TEST(SimpvCalcMeteoRefus, ValeursDesOptionsMeteo)

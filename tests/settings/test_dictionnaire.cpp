@@ -72,8 +72,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
     // its command, the one of the weather report's caption, and the refusal
-    // of a table's increment under a weather file.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 194u);
+    // of a table's increment under a weather file; the eleven of the best
+    // orientation's command, dialog and map.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 205u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
