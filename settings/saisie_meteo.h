@@ -38,12 +38,14 @@ struct Saisie_meteo
 // decimals, no trailing zero ("0.2", "14.0757", "96").
 std::string texte_reel_meteo(double x);
 
-// The texts of the settings held, each absent one its default's.
-Textes_meteo textes_meteo(const Reglages_meteo& tenus);
+// The texts of the settings held, each absent one its default's, the reals
+// with the decimal sign of langue (0 French, 1 English).
+Textes_meteo textes_meteo(const Reglages_meteo& tenus, std::int32_t langue);
 
-// The settings the texts give: every value read by its declaration, the
+// The settings the texts give: every value read by its declaration, typed
+// with either decimal sign as signe_decimal.h takes them in langue, the
 // file made absolute from dossier; the clear sky keeps the options and
-// drops the file. A text unchanged from textes_meteo(tenus) keeps the
-// value held, absent included.
+// drops the file. A text unchanged from textes_meteo(tenus, langue) keeps
+// the value held, absent included.
 Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& tenus,
-                              const std::filesystem::path& dossier);
+                              const std::filesystem::path& dossier, std::int32_t langue);

@@ -71,8 +71,10 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // help page and the twelve short months beside the chart's monthly bars;
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
-    // its command, and the one of the weather report's caption.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 193u);
+    // its command; the two of the dialog's site box and message, the four
+    // of the chain's line, the one of the weather report's caption and the
+    // rated power's unit.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 200u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
