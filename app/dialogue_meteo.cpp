@@ -157,7 +157,8 @@ void Dialogue_meteo::valide(wxCommandEvent&)
     message->Clear();
     const Saisie_meteo saisie = lit_textes_meteo(textes(), tenus_, dossier_, langue_);
     if (!saisie.reglages)
-        return refuse(champ(saisie.champ), tr(saisie.message));
+        return refuse(champ(saisie.champ), tr(saisie.message) + (saisie.signe_ambigu ? tr(L" : ") + tr(MESSAGE_SIGNE_AMBIGU)
+                                                                                    : std::wstring()));
     std::shared_ptr<const Modele_meteo> modele;
     if (const std::optional<std::string>& fichier = saisie.reglages->fichier) {
         wxBusyCursor sablier;

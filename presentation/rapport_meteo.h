@@ -57,7 +57,7 @@ inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 15, 21, 27, 32};
 // Columns of their titles: the power's over the end of its right-aligned
 // values, clear of the left group's last title ("month") when it is the
 // right group's.
-inline constexpr std::int32_t colonnes_titres_meteo[6] = {3, 9, 15, 21, 27, 32};
+inline constexpr std::int32_t colonnes_titres_meteo[6] = {4, 9, 15, 21, 27, 32};
 // Rows of a group's titles: names, units, a blank row.
 inline constexpr std::int32_t LIGNES_TITRES_METEO = 3;
 

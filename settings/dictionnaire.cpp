@@ -225,6 +225,8 @@ const Paire paires[] = {
     {L"Prendre le site du fichier (latitude, longitude, décalage) s'il diffère du document",
      L"Take the file's site (latitude, longitude, offset) where it differs from the document's"},
     {L"Météo modifiée ; site du fichier pris dans le document", L"Weather changed; the file's site taken into the document"},
+    {L"séparateur décimal ambigu : écrire le nombre sans séparateur de milliers",
+     L"ambiguous decimal separator: write the number without thousands separators"},
     // The chain's options on one line of the summary and in the report's caption.
     {L"Chaîne de calcul", L"Computation chain"},
     {L" ; ", L"; "},

@@ -73,8 +73,9 @@ Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& 
         if (texte.empty() && !defauts_reels()[i])
             continue;
         const std::optional<std::string> au_point = texte_au_point(texte, langue);
-        if (au_point)
-            r.*d.membre = lit_reel_meteo(d, *au_point);
+        if (!au_point)
+            return {std::nullopt, Champ_meteo(i + 1), d.message, true};
+        r.*d.membre = lit_reel_meteo(d, *au_point);
         if (!(r.*d.membre))
             return {std::nullopt, Champ_meteo(i + 1), d.message};
     }

@@ -32,7 +32,15 @@ struct Saisie_meteo
     std::optional<Reglages_meteo> reglages; // empty: refused
     Champ_meteo champ = Champ_meteo::fichier;
     const wchar_t* message = nullptr; // French key of the dictionary
+    // The real refused reads as a number but for its decimal sign, which
+    // could group thousands ("1.500" in French) or is not the only one.
+    bool signe_ambigu = false;
 };
+
+// What a refusal for an ambiguous decimal sign adds to the field's message,
+// French key of the dictionary.
+inline constexpr const wchar_t* MESSAGE_SIGNE_AMBIGU =
+    L"séparateur décimal ambigu : écrire le nombre sans séparateur de milliers";
 
 // A real as the dialog writes it: "." whatever the locale, at most four
 // decimals, no trailing zero ("0.2", "14.0757", "96").

@@ -332,6 +332,11 @@ TEST_F(DialogueMeteo, LesReelsAvecLeSigneDecimalDeLaLangue)
         EXPECT_EQ(d.GetReturnCode() == wxID_OK, c.accepte) << d.message->GetValue();
         if (!c.accepte) {
             EXPECT_TRUE(marque(d.champs_reels[c.marque]));
+            // The message says why a number is refused for its sign.
+            EXPECT_TRUE(d.message->GetValue().EndsWith(
+                c.langue == 0 ? L" : séparateur décimal ambigu : écrire le nombre sans séparateur de milliers"
+                              : L": ambiguous decimal separator: write the number without thousands separators"))
+                << d.message->GetValue();
             continue;
         }
         for (std::size_t i = 0; i < 4; ++i)

@@ -134,7 +134,7 @@ TEST_F(BilanMeteo, EncreALaPlaceDesCellules)
             << k;
     }
     // The right group holds nothing: neither samples nor titles (the left
-    // group's "mois" may reach its edge, never its first title at 40).
+    // group's "mois" may reach its edge, never its first title at 41).
     EXPECT_FALSE(encre_dans(im, 39 * w, 3 * h + 2, 70 * w, 10 * h - 2));
     // The energy line reaches well past one group's width.
     EXPECT_TRUE(encre_dans(im, 40 * w, 10 * h, 70 * w, 11 * h));
@@ -190,8 +190,9 @@ TEST_F(BilanMeteo, LesTitresDesDeuxGroupesAuDessusDeLeursHeures)
             dc.GetTextExtent(titres[langue][k], &largeur, &hauteur);
             return (bord + colonnes_titres_meteo[k]) * w + largeur;
         };
+        // A blank of half a cell at least, so that the words read apart.
         for (int k = 0; k < 5; ++k)
-            EXPECT_LT(fin(k, 2), (2 + colonnes_titres_meteo[k + 1]) * w) << titres[langue][k];
-        EXPECT_LT(fin(5, 2), (37 + colonnes_titres_meteo[0]) * w);
+            EXPECT_LT(fin(k, 2) + w / 2, (2 + colonnes_titres_meteo[k + 1]) * w) << titres[langue][k];
+        EXPECT_LT(fin(5, 2) + w / 2, (37 + colonnes_titres_meteo[0]) * w);
     }
 }

@@ -163,9 +163,9 @@ TEST(RapportMeteo, TextesDUnePageDansLesDeuxLangues)
         const auto cellules = par_cellule(textes_page_meteo(1, t, 60, c.langue));
         const std::map<std::pair<std::int32_t, std::int32_t>, std::wstring> attendus = {
             {{2, 3}, L"PAGE  1"},
-            {{5, 4}, L"AC"},          {{11, 4}, L"POA"},        {{17, 4}, L"Tcel"},
+            {{6, 4}, L"AC"},          {{11, 4}, L"POA"},        {{17, 4}, L"Tcel"},
             {{23, 4}, c.heure},       {{29, 4}, c.jour},        {{34, 4}, c.mois},
-            {{5, 5}, L"W"},           {{11, 5}, L"W/m²"},       {{17, 5}, L"°C"},
+            {{6, 5}, L"W"},           {{11, 5}, L"W/m²"},       {{17, 5}, L"°C"},
             {{2, 7}, c.valeurs[0]},   {{11, 7}, L" 954"},       {{17, 7}, c.valeurs[1]},
             {{23, 7}, L"12"},         {{29, 7}, L"21"},         {{34, 7}, L" 6"},
             {{2, 8}, c.valeurs[2]},   {{11, 8}, L"   0"},       {{17, 8}, c.valeurs[3]},
@@ -200,7 +200,7 @@ TEST(RapportMeteo, LeGroupeDeDroiteASesTitres)
     t.echantillons.resize(5, midi);
     const auto cellules = par_cellule(textes_page_meteo(1, t, 6, 1));
     for (const std::int32_t bord : {2, 37}) {
-        EXPECT_EQ(cellules.at({bord + 3, 4}), L"AC") << bord;
+        EXPECT_EQ(cellules.at({bord + 4, 4}), L"AC") << bord;
         EXPECT_EQ(cellules.at({bord + 9, 4}), L"POA") << bord;
         EXPECT_EQ(cellules.at({bord + 32, 4}), L"month") << bord;
         EXPECT_EQ(cellules.at({bord + 9, 5}), L"W/m²") << bord;
@@ -211,7 +211,7 @@ TEST(RapportMeteo, LeGroupeDeDroiteASesTitres)
     EXPECT_EQ(cellules.at({37, 8}), L"  812.3");
     // A page whose samples are all on the left has no titles on the right.
     const auto gauche = par_cellule(textes_page_meteo(1, tableau_a_la_main(0), 6, 1));
-    EXPECT_EQ(gauche.count({40, 4}), 0u);
+    EXPECT_EQ(gauche.count({41, 4}), 0u);
 }
 
 TEST(RapportMeteo, LesMoisVontSurLesPagesSuivantes)
@@ -230,7 +230,7 @@ TEST(RapportMeteo, LesMoisVontSurLesPagesSuivantes)
 
     const auto page2 = par_cellule(textes_page_meteo(2, t, 6, 0));
     EXPECT_EQ(page2.at({2, 3}), L"PAGE  2");
-    EXPECT_EQ(page2.count({5, 4}) + page2.count({11, 4}), 0u); // no titles: the lines start at row 4
+    EXPECT_EQ(page2.count({6, 4}) + page2.count({11, 4}), 0u); // no titles: the lines start at row 4
     EXPECT_EQ(page2.at({2, 4}), L"Production par mois");
     EXPECT_EQ(page2.at({7, 5}), L"m  1");
     EXPECT_EQ(page2.at({7, 9}), L"m  5");

@@ -72,9 +72,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
     // its command; the two of the dialog's site box and message, the four
-    // of the chain's line, the one of the weather report's caption and the
-    // rated power's unit.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 200u);
+    // of the chain's line, the one of the weather report's caption, the
+    // rated power's unit and the refusal of an ambiguous decimal sign.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 201u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)

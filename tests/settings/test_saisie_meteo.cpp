@@ -119,10 +119,11 @@ TEST(SaisieMeteo, RefuseLesValeursHorsDeLeursRegles)
         const char* texte;
         Champ_meteo champ;
         const wchar_t* message;
+        bool signe_ambigu = false;
     } cas[] = {
         {0, "1.5", Champ_meteo::albedo, L"Albédo non valide"},
         {0, "-0.1", Champ_meteo::albedo, L"Albédo non valide"},
-        {0, "0,3,4", Champ_meteo::albedo, L"Albédo non valide"},
+        {0, "0,3,4", Champ_meteo::albedo, L"Albédo non valide", true},
         {0, "", Champ_meteo::albedo, L"Albédo non valide"},
         {1, "100.01", Champ_meteo::pertes, L"Pertes non valides"},
         {1, "dix", Champ_meteo::pertes, L"Pertes non valides"},
@@ -132,8 +133,8 @@ TEST(SaisieMeteo, RefuseLesValeursHorsDeLeursRegles)
         {3, "-250", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide"},
         {3, "250 W", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide"},
         // A thousand and a half, or one and a half watts?
-        {3, "1,500", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide"},
-        {3, "1,500.5", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide"},
+        {3, "1,500", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide", true},
+        {3, "1,500.5", Champ_meteo::limite_dc_onduleur, L"Limite DC de l'onduleur non valide", true},
     };
     for (const auto& c : cas) {
         Textes_meteo t = textes_meteo({}, 1);
@@ -142,6 +143,8 @@ TEST(SaisieMeteo, RefuseLesValeursHorsDeLeursRegles)
         EXPECT_FALSE(s.reglages) << c.texte;
         EXPECT_EQ(s.champ, c.champ) << c.texte;
         EXPECT_STREQ(s.message, c.message) << c.texte;
+        // Only a sign that could group thousands, or one of two, says so.
+        EXPECT_EQ(s.signe_ambigu, c.signe_ambigu) << c.texte;
     }
 }
 
@@ -215,6 +218,7 @@ TEST(SaisieMeteo, EnFrancaisLaVirguleDecimale)
         if (c.refus) {
             EXPECT_FALSE(s.reglages) << c.reels[0];
             EXPECT_EQ(s.champ, *c.refus) << c.reels[0];
+            EXPECT_TRUE(s.signe_ambigu) << c.reels[0];
             continue;
         }
         ASSERT_TRUE(s.reglages) << c.reels[0];
