@@ -156,9 +156,10 @@ void Dialogue_meteo::valide(wxCommandEvent&)
         c->SetBackgroundColour(wxNullColour);
     message->Clear();
     const Saisie_meteo saisie = lit_textes_meteo(textes(), tenus_, dossier_, langue_);
-    if (!saisie.reglages)
-        return refuse(champ(saisie.champ), tr(saisie.message) + (saisie.signe_ambigu ? tr(L" : ") + tr(MESSAGE_SIGNE_AMBIGU)
-                                                                                    : std::wstring()));
+    if (!saisie.reglages) {
+        const std::wstring pourquoi = saisie.signe_ambigu ? tr(L" : ") + tr(MESSAGE_SIGNE_AMBIGU) : std::wstring();
+        return refuse(champ(saisie.champ), tr(saisie.message) + pourquoi);
+    }
     std::shared_ptr<const Modele_meteo> modele;
     if (const std::optional<std::string>& fichier = saisie.reglages->fichier) {
         wxBusyCursor sablier;

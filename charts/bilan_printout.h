@@ -95,8 +95,6 @@ public:
     // Draws line k of the caption, its first line's top-left corner at a
     // character cell, in the caption's font.
     virtual void ecrit_ligne_legende(const std::wstring& texte, Cellule cellule, std::size_t k);
-    // The caption's lines as prepared.
-    const std::vector<std::wstring>& lignes_de_legende() const { return lignes_legende_; }
 
     // The samples and the energy of document_bilan.
     const Tableau_rapport& tableau();

@@ -13,7 +13,6 @@
 #include "settings/document_pv.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 

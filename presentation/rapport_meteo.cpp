@@ -51,7 +51,9 @@ Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const M
 
 std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau, std::int32_t langue)
 {
-    std::vector<Ligne_rapport> lignes{{{0, avec_signe_decimal(ligne_energie_meteo(tableau.bilans.periode, langue), langue)}}};
+    // The results area's line, with the report's decimal sign.
+    std::vector<Ligne_rapport> lignes{
+        {{0, avec_signe_decimal(ligne_energie_meteo(tableau.bilans.periode, langue), langue)}}};
     if (tableau.parts == Parts_bilan::aucune)
         return lignes;
     lignes.push_back({{0, traduit(tableau.parts == Parts_bilan::jours ? L"Production par jour"
