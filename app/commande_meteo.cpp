@@ -13,6 +13,7 @@
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 #include "settings/meteo_document.h"
+#include "settings/site_pris.h"
 
 #include <wx/utils.h>
 
@@ -38,8 +39,12 @@ void MainFrame::choisit_meteo(wxCommandEvent&)
     if (dialogue.ShowModal() != wxID_OK)
         return;
     document_courant.meteo = dialogue.reglages();
+    const bool site_pris =
+        dialogue.prend_site() && !prend_site_du_fichier(document_courant, dialogue.modele()->site()).aucun();
     prend_meteo(dialogue.modele());
-    std::wstring message = traduit(L"Météo modifiée", langue_courante);
+    std::wstring message =
+        traduit(site_pris ? L"Météo modifiée ; site du fichier pris dans le document" : L"Météo modifiée",
+                langue_courante);
     if (meteo_ && meteo_->fichier().decalage_suppose)
         message = message_decalage_suppose(depuis_utf8(*document_courant.meteo.fichier), langue_courante);
     signale(message);

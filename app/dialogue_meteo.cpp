@@ -4,6 +4,7 @@
 #include "app/chemin_systeme.h"
 #include "meteo/lecture_meteo.h"
 #include "meteo/modele_meteo.h"
+#include "presentation/options_meteo.h"
 #include "presentation/utf8.h"
 #include "settings/declarations_meteo.h"
 #include "settings/dictionnaire.h"
@@ -24,10 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The names shown, in the order of the enumerations' values.
-const wchar_t* const TRANSPOSITIONS[] = {L"Perez", L"Hay-Davies", L"isotrope"};
-const wchar_t* const MONTAGES[] = {L"Châssis ouvert, verre/verre", L"Près du toit, verre/verre",
-                                   L"Châssis ouvert, verre/polymère", L"Dos isolé, verre/polymère"};
 const wchar_t* const ETIQUETTES_REELS[] = {L"Albédo", L"Pertes (%)", L"Rendement de l'onduleur (%)",
                                            L"Limite DC de l'onduleur (W)"};
 
@@ -40,7 +37,7 @@ Dialogue_meteo::Dialogue_meteo(wxWindow* parent, const Reglages_meteo& tenus, fs
     : wxDialog(parent, wxID_ANY, wxString(traduit(L"Météo", langue))), tenus_(tenus), dossier_(std::move(dossier)),
       langue_(langue), reglages_(tenus)
 {
-    cree_controles(textes_meteo(tenus));
+    cree_controles(textes_meteo(tenus, langue));
     Bind(wxEVT_BUTTON, &Dialogue_meteo::valide, this, wxID_OK);
     bouton_parcourir->Bind(wxEVT_BUTTON, &Dialogue_meteo::parcourt, this);
     choix_ciel_clair->Bind(wxEVT_RADIOBUTTON, &Dialogue_meteo::change_ciel, this);
@@ -64,8 +61,13 @@ void Dialogue_meteo::cree_controles(const Textes_meteo& t)
     ligne_fichier->Add(choix_fichier, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     ligne_fichier->Add(champ_fichier, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     ligne_fichier->Add(bouton_parcourir, 0, wxALIGN_CENTER_VERTICAL);
+    case_site = new wxCheckBox(this, wxID_ANY,
+                               tr(L"Prendre le site du fichier (latitude, longitude, décalage) s'il diffère du "
+                                  L"document"));
+    case_site->SetValue(true);
     colonne->Add(choix_ciel_clair, 0, wxALL, 8);
     colonne->Add(ligne_fichier, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    colonne->Add(case_site, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
     auto* boite = new wxStaticBoxSizer(wxVERTICAL, this, tr(L"Options de la chaîne de calcul"));
     auto* grille = new wxFlexGridSizer(2, 4, 8);
@@ -81,13 +83,13 @@ void Dialogue_meteo::cree_controles(const Textes_meteo& t)
         c->SetSelection(rang);
         return c;
     };
-    choix_transposition = choix(TRANSPOSITIONS, t.transposition);
+    choix_transposition = choix(NOMS_TRANSPOSITIONS, t.transposition);
     ligne(L"Transposition", choix_transposition);
     for (std::size_t i = 0; i < champs_reels.size(); ++i)
         champs_reels[i] = new wxTextCtrl(boite->GetStaticBox(), wxID_ANY, wxString::FromUTF8(t.reels[i].c_str()));
     champs_reels[3]->SetHint(tr(L"puissance DC nominale"));
     ligne(ETIQUETTES_REELS[0], champs_reels[0]);
-    choix_montage = choix(MONTAGES, t.montage);
+    choix_montage = choix(NOMS_MONTAGES, t.montage);
     ligne(L"Montage", choix_montage);
     case_iam = new wxCheckBox(boite->GetStaticBox(), wxID_ANY, tr(L"IAM : reflet du verre sur le rayonnement direct"));
     case_iam->SetValue(t.iam);
@@ -110,9 +112,17 @@ void Dialogue_meteo::cree_controles(const Textes_meteo& t)
     boutons->Realize();
     colonne->Add(boutons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(colonne);
-    champ_fichier->Enable(t.avec_fichier);
-    bouton_parcourir->Enable(t.avec_fichier);
+    active_fichier(t.avec_fichier);
 }
+
+void Dialogue_meteo::active_fichier(bool avec_fichier)
+{
+    champ_fichier->Enable(avec_fichier);
+    bouton_parcourir->Enable(avec_fichier);
+    case_site->Enable(avec_fichier);
+}
+
+bool Dialogue_meteo::prend_site() const { return modele_ && case_site->GetValue(); }
 
 Textes_meteo Dialogue_meteo::textes() const
 {
@@ -145,9 +155,11 @@ void Dialogue_meteo::valide(wxCommandEvent&)
     for (wxTextCtrl* c : {champ_fichier, champs_reels[0], champs_reels[1], champs_reels[2], champs_reels[3]})
         c->SetBackgroundColour(wxNullColour);
     message->Clear();
-    const Saisie_meteo saisie = lit_textes_meteo(textes(), tenus_, dossier_);
-    if (!saisie.reglages)
-        return refuse(champ(saisie.champ), tr(saisie.message));
+    const Saisie_meteo saisie = lit_textes_meteo(textes(), tenus_, dossier_, langue_);
+    if (!saisie.reglages) {
+        const std::wstring pourquoi = saisie.signe_ambigu ? tr(L" : ") + tr(MESSAGE_SIGNE_AMBIGU) : std::wstring();
+        return refuse(champ(saisie.champ), tr(saisie.message) + pourquoi);
+    }
     std::shared_ptr<const Modele_meteo> modele;
     if (const std::optional<std::string>& fichier = saisie.reglages->fichier) {
         wxBusyCursor sablier;
@@ -184,9 +196,4 @@ void Dialogue_meteo::parcourt(wxCommandEvent&)
     champ_fichier->SetBackgroundColour(wxNullColour);
 }
 
-void Dialogue_meteo::change_ciel(wxCommandEvent&)
-{
-    const bool avec_fichier = choix_fichier->GetValue();
-    champ_fichier->Enable(avec_fichier);
-    bouton_parcourir->Enable(avec_fichier);
-}
+void Dialogue_meteo::change_ciel(wxCommandEvent&) { active_fichier(choix_fichier->GetValue()); }

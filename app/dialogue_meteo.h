@@ -32,6 +32,9 @@ public:
     // with them; no model for the clear sky.
     const Reglages_meteo& reglages() const { return reglages_; }
     std::shared_ptr<const Modele_meteo> modele() const { return modele_; }
+    // After OK: whether the document is to take the file's site where it
+    // differs (settings/site_pris.h); never for the clear sky.
+    bool prend_site() const;
 
     wxRadioButton* choix_ciel_clair = nullptr;
     wxRadioButton* choix_fichier = nullptr;
@@ -40,6 +43,9 @@ public:
     wxChoice* choix_transposition = nullptr;
     wxChoice* choix_montage = nullptr;
     wxCheckBox* case_iam = nullptr;
+    // Checked by default: the file's latitude, longitude and offset into
+    // the document when its own differ.
+    wxCheckBox* case_site = nullptr;
     // Albedo, losses, inverter efficiency, DC limit: the declarations' order.
     std::array<wxTextCtrl*, 4> champs_reels{};
     // Where a refusal is said; several lines for a file's message.
@@ -51,6 +57,8 @@ public:
 
 private:
     void cree_controles(const Textes_meteo& textes);
+    // The file's field, its button and the site's box, with the file's choice.
+    void active_fichier(bool avec_fichier);
     Textes_meteo textes() const;
     wxTextCtrl* champ(Champ_meteo champ) const;
     void refuse(wxTextCtrl* champ, const std::wstring& texte);

@@ -64,6 +64,7 @@ bool BilanPrintout::OnBeginDocument(int premiere_page, int derniere_page)
 void BilanPrintout::OnPreparePrinting()
 {
     prepare_page();
+    prepare_legende();
     nb_pages = compte_pages();
 }
 
@@ -157,6 +158,8 @@ bool BilanPrintout::OnPrintPage(int page)
     if (!GetDC())
         return false;
     prepare_page();
+    if (lignes_legende_.empty())
+        prepare_legende();
     ecrit_legende();
     const std::vector<Texte_place> textes = meteo_ ? textes_page_meteo(page, meteo_->tableau, lignes_utiles(),
                                                                        meteo_->langue, marges())
@@ -171,7 +174,7 @@ wxFont BilanPrintout::police_legende()
     return wxFont(7, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString);
 }
 
-void BilanPrintout::ecrit_legende()
+void BilanPrintout::prepare_legende()
 {
     wxDC* dc = GetDC();
     if (!dc)
@@ -190,10 +193,36 @@ void BilanPrintout::ecrit_legende()
         dc->GetTextExtent(texte, &l, &h);
         return double(l);
     };
-    ecrit_cellule(meteo_ ? ajuste_legende(meteo_->formes_legende, largeur, mesure)
-                         : texte_legende(document_bilan, noms_bilan, langue_bilan, largeur, mesure),
-                  cellule.colonne, cellule.ligne);
+    lignes_legende_ = lignes_legende(meteo_ ? meteo_->legende : articles_legende(document_bilan, noms_bilan, langue_bilan),
+                                     largeur, mesure);
+    hauteur_ligne_legende_ = dc->GetCharHeight();
     dc->SetFont(police);
+    rangs_legende_ = rangs_legende(lignes_legende_.size(), hauteur_ligne_legende_, hauteur_cellule_);
+    marge_haute = marge_haute_legende(rangs_legende_);
+}
+
+void BilanPrintout::ecrit_legende()
+{
+    wxDC* dc = GetDC();
+    if (!dc)
+        return;
+    const Cellule cellule = cellule_legende(lignes_par_page(), marges(), rangs_legende_);
+    const wxFont police = dc->GetFont();
+    dc->SetFont(police_legende());
+    for (std::size_t k = 0; k < lignes_legende_.size(); ++k)
+        ecrit_ligne_legende(lignes_legende_[k], cellule, k);
+    dc->SetFont(police);
+}
+
+void BilanPrintout::ecrit_ligne_legende(const std::wstring& texte, Cellule cellule, std::size_t k)
+{
+    wxDC* dc = GetDC();
+    if (!dc)
+        return;
+    mesure_cellule();
+    dc->DrawText(texte, sature_32(std::llround(origine_x_ + double(cellule.colonne) * largeur_cellule_)),
+                 sature_32(std::llround(origine_y_ + double(cellule.ligne) * hauteur_cellule_ +
+                                        double(k) * hauteur_ligne_legende_)));
 }
 
 void BilanPrintout::mesure_cellule()

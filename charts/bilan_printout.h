@@ -1,7 +1,8 @@
 #pragma once
 // The report as a printout of the toolkit: the production table of the
 // period on pages of character cells, for the preview and for the printer,
-// each page under a caption naming the document, its site, panel and period.
+// each page under a caption naming the document, its site, panel and period,
+// on as many lines as the page's width needs; the top margin grows with it.
 // Each printout keeps the settings it was made with; its samples are
 // computed once, with those settings, the first time a page needs them.
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class wxPageSetupDialogData;
 
@@ -59,6 +61,8 @@ public:
     Noms_rapport noms_bilan;
     std::int32_t marge_gauche = 2;
     std::int32_t marge_basse = 5;
+    // The page number's row: set by the caption's rows when printing is
+    // prepared (marge_haute_legende).
     std::int32_t marge_haute = 3;
     std::int32_t lignes_entete = 2;
     std::int32_t nb_pages = 1;
@@ -82,16 +86,23 @@ public:
     std::int32_t compte_pages();
     // Draws a text with its top-left corner at a character cell.
     virtual void ecrit_cellule(const std::wstring& texte, std::int32_t colonne, std::int32_t ligne);
-    // Draws the caption at its cell, in its smaller font, as wide as the page allows.
+    // Lays the caption out on lines as wide as the page allows, in its
+    // smaller font, and makes the top margin hold them; once, when printing
+    // is prepared, so that every page has the same rows.
+    void prepare_legende();
+    // Draws the caption's lines from its cell down.
     void ecrit_legende();
+    // Draws line k of the caption, its first line's top-left corner at a
+    // character cell, in the caption's font.
+    virtual void ecrit_ligne_legende(const std::wstring& texte, Cellule cellule, std::size_t k);
 
     // The samples and the energy of document_bilan.
     const Tableau_rapport& tableau();
     // The weather report printed, when it is one.
     const std::optional<Rapport_meteo>& rapport_meteo() const { return meteo_; }
 
-    // The caption's font: smaller than the table's, so that the whole
-    // caption fits across a portrait A4 page in its compact form.
+    // The caption's font: smaller than the table's, so that the caption
+    // takes few lines.
     static wxFont police_legende();
 
 private:
@@ -104,6 +115,9 @@ private:
 
     std::optional<Tableau_rapport> tableau_;
     std::optional<Rapport_meteo> meteo_;
+    std::vector<std::wstring> lignes_legende_;
+    std::int32_t rangs_legende_ = 1;
+    double hauteur_ligne_legende_ = 0;
     double origine_x_ = 0, origine_y_ = 0, droite_ = 0, bas_ = 0;
     const wxDC* dc_mesure_ = nullptr;
     wxCoord largeur_cellule_ = 0;

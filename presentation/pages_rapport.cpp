@@ -147,14 +147,15 @@ std::vector<Texte_place> textes_page(std::int32_t page, const Tableau_rapport& t
     return textes;
 }
 
-Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges)
+Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges, std::int32_t rangs)
 {
     if (marges.marge_haute < 1) {
         // "PAGE " and up to ten digits, then two blanks.
         return {sature_32(std::int64_t(marges.marge_gauche) + 17), marges.marge_haute};
     }
-    const std::int64_t voulue = std::max(0, marges.marge_haute - 2);
-    const std::int64_t derniere_entiere = std::int64_t(lignes_page) - 2;
+    const std::int64_t r = std::max(1, rangs);
+    const std::int64_t voulue = std::max<std::int64_t>(0, marges.marge_haute - 1 - r);
+    const std::int64_t derniere_entiere = std::int64_t(lignes_page) - 1 - r;
     return {marges.marge_gauche, sature_32(std::max<std::int64_t>(0, std::min(voulue, derniere_entiere)))};
 }
 
@@ -164,111 +165,3 @@ double largeur_legende(double largeur_page, double largeur_cellule, Cellule lege
     return place > 0 ? place : 0;
 }
 
-namespace {
-
-std::wstring nombre(std::int64_t valeur) { return std::to_wstring(valeur); }
-
-// "h 12 j 21 m 6 a 20", the year only after year 0.
-std::wstring date_legende(const Date_PV& date, std::int32_t langue)
-{
-    std::wstring texte = L"h " + nombre(date.heure) + L" " + traduit(L"j", langue) + L" " + nombre(date.jour) + L" m " +
-                         nombre(date.mois);
-    if (date.annee > 0)
-        texte += L" " + traduit(L"a", langue) + L" " + nombre(date.annee);
-    return texte;
-}
-
-// The non-zero units of a length, "h 0" when there are none.
-std::wstring duree_legende(const Date_PV& duree, std::int32_t langue)
-{
-    const std::pair<std::wstring, std::int32_t> unites[] = {
-        {L"h", duree.heure}, {traduit(L"j", langue), duree.jour}, {L"m", duree.mois}};
-    std::wstring texte;
-    for (const auto& [unite, valeur] : unites)
-        if (valeur != 0)
-            texte += (texte.empty() ? L"" : L" ") + unite + L" " + nombre(valeur);
-    return texte.empty() ? L"h 0" : texte;
-}
-
-} // namespace
-
-std::wstring nom_court(const std::wstring& nom)
-{
-    constexpr std::size_t longueur = 32;
-    if (nom.size() <= longueur)
-        return nom;
-    const std::size_t debut = (longueur - 1) / 2;
-    return nom.substr(0, debut) + L"\u2026" + nom.substr(nom.size() - (longueur - 1 - debut));
-}
-
-namespace {
-
-std::wstring abrege(const wchar_t* libelle, std::int32_t langue)
-{ return traduit(libelle, langue).substr(0, 3) + L"."; }
-
-} // namespace
-
-std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue)
-{
-    const Date_PV debut = document.debut.vers_heure_legale(document.site());
-    const Panneau_PV& p = document.panneau;
-    const std::wstring nom = noms.document.empty() ? traduit(L"Sans titre", langue) : noms.document;
-    const std::wstring nature = noms.nature.empty() ? L"" : L", " + traduit(noms.nature, langue);
-    const std::wstring tiret = L" \u2014 ";
-    const std::wstring duree = traduit(L"Durée de mesure", langue) + L" " + duree_legende(document.duree, langue);
-    const std::wstring increment = traduit(L"Incrément", langue) + L" " + duree_legende(document.increment, langue);
-
-    const std::wstring complete =
-        nom + tiret + traduit(L"Latitude", langue) + L" " + nombre(p.latitude) + L"°, " + traduit(L"Longitude", langue) + L" " +
-        nombre(document.longitude) + L"°, " + traduit(L"Décalage", langue) + L" " + nombre(document.decalage) + L" h, " +
-        traduit(L"Heure d'été", langue) + traduit(document.heure_ete ? L" active" : L" Inactive", langue) + tiret +
-        traduit(L"Azimut", langue) + L" " + nombre(p.azimut) + L"°, " + traduit(L"Pendage", langue) + L" " + nombre(p.pendage) +
-        L"°, " + traduit(L"Surface", langue) + L" " + nombre(p.surface) + L" m²" + nature + tiret +
-        traduit(L"Début de mesure", langue) + L" " + date_legende(debut, langue) + L", " + duree + L", " + increment;
-
-    const std::wstring decalage = (document.decalage < 0 ? L"GMT" : L"GMT+") + nombre(document.decalage);
-    const std::wstring compacte =
-        nom_court(nom) + tiret + abrege(L"Latitude", langue) + L" " + nombre(p.latitude) + L"°, " + abrege(L"Longitude", langue) +
-        L" " + nombre(document.longitude) + L"°, " + decalage +
-        (document.heure_ete ? L", " + traduit(L"Heure d'été", langue) : L"") + tiret + traduit(L"Azimut", langue) + L" " +
-        nombre(p.azimut) + L"°, " + traduit(L"Pendage", langue) + L" " + nombre(p.pendage) + L"°, " + nombre(p.surface) +
-        L" m²" + nature + tiret + date_legende(debut, langue) + L", " + duree + L", " + increment;
-    return {complete, compacte};
-}
-
-std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue, double largeur,
-                           const std::function<double(const std::wstring&)>& mesure)
-{
-    return ajuste_legende(formes_legende(document, noms, langue), largeur, mesure);
-}
-
-std::wstring ajuste_legende(const std::vector<std::wstring>& formes, double largeur,
-                            const std::function<double(const std::wstring&)>& mesure)
-{
-    for (const std::wstring& forme : formes)
-        if (mesure(forme) <= largeur)
-            return forme;
-    // The longest start of the compact form that fits with its ellipsis:
-    // widths grow with the length, so a halving search finds it.
-    const std::wstring& compacte = formes.back();
-    std::size_t bas = 0, haut = compacte.size();
-    while (bas < haut) {
-        const std::size_t milieu = (bas + haut + 1) / 2;
-        if (mesure(compacte.substr(0, milieu) + L"\u2026") <= largeur)
-            bas = milieu;
-        else
-            haut = milieu - 1;
-    }
-    // Whole items when one at least fits: up to the last separator that
-    // starts within the room, or the name cut when none does.
-    std::size_t coupe = std::wstring::npos;
-    for (const wchar_t* separateur : {L", ", L" \u2014 "}) {
-        const std::size_t n = compacte.rfind(separateur, bas);
-        if (n != std::wstring::npos && (coupe == std::wstring::npos || n > coupe))
-            coupe = n;
-    }
-    std::wstring debut = compacte.substr(0, coupe == std::wstring::npos ? bas : coupe);
-    while (!debut.empty() && debut.back() == L' ')
-        debut.pop_back();
-    return debut + L"\u2026";
-}

@@ -13,7 +13,6 @@
 #include "settings/document_pv.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,43 +121,16 @@ struct Noms_rapport
     std::wstring nature;
 };
 
-// Where the caption starts: at the table's left edge in the top margin, with
-// a blank row before the page number when the margin has room for one, and
-// never below the page's last whole row (lignes_page - 2), so that a page of
-// a few rows still shows it. No other text of the page is on its row. With
-// no top margin it goes on the title row, past the widest page number.
-Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges = {});
+// Where the caption starts: at the table's left edge in the top margin, its
+// `rangs` rows ending with a blank row before the page number when the
+// margin has room for them, and never below the page's last whole rows
+// (lignes_page - 1 - rangs), so that a page of a few rows still shows it.
+// No other text of the page is on its rows. With no top margin it goes on
+// the title row, past the widest page number.
+Cellule cellule_legende(std::int32_t lignes_page, const Marges_rapport& marges = {}, std::int32_t rangs = 1);
 
 // Room for the caption on a page largeur_page wide with cells largeur_cellule
 // wide: from its cell to a right margin as wide as the left one. Never
 // negative.
 double largeur_legende(double largeur_page, double largeur_cellule, Cellule legende,
                        const Marges_rapport& marges = {});
-
-// The caption in langue, longest form first:
-//   "name — Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été active —
-//    Azimut 180°, Pendage 30°, Surface 20 m², Polycristallin —
-//    Début de mesure h 12 j 21 m 6 a 20, Durée de mesure j 1, Incrément h 1",
-// then a compact one: latitude and longitude shortened to three letters, the
-// offset as "GMT+1", daylight saving named only when active, the surface by
-// its unit alone, the start's label left out and a name longer than 32
-// characters cut in its middle. The start is in legal time with the
-// document's own site values; a length or an increment shows its non-zero
-// units ("h 0" when all are zero); the year is left out when it is 0, as in
-// the summary.
-std::vector<std::wstring> formes_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue);
-
-// A name longer than 32 characters cut in its middle, so that it keeps its
-// start and its end, where the extension is.
-std::wstring nom_court(const std::wstring& nom);
-
-// The first form no wider than largeur as `mesure` measures it; when none
-// is, the compact form cut to fit and ended with "…": after its last whole
-// item when one fits, else within the name (just "…" when nothing fits).
-std::wstring texte_legende(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue, double largeur,
-                           const std::function<double(const std::wstring&)>& mesure);
-
-// The same choice among any caption's forms, longest first: the last one
-// is the one cut.
-std::wstring ajuste_legende(const std::vector<std::wstring>& formes, double largeur,
-                            const std::function<double(const std::wstring&)>& mesure);

@@ -2,14 +2,15 @@
 
 #include "core/entiers.h"
 #include "core/periode.h"
-#include "meteo/chaine.h"
 #include "presentation/energies.h"
+#include "presentation/options_meteo.h"
+#include "presentation/resume_meteo.h"
 #include "presentation/table_meteo.h"
 #include "presentation/textes.h"
 #include "presentation/utf8.h"
-#include "settings/declarations_meteo.h"
 #include "settings/dictionnaire.h"
 #include "settings/meteo_document.h"
+#include "settings/signe_decimal.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,7 +51,9 @@ Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const M
 
 std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau, std::int32_t langue)
 {
-    std::vector<Ligne_rapport> lignes{{{0, ligne_energie_meteo(tableau.bilans.periode, langue)}}};
+    // The results area's line, with the report's decimal sign.
+    std::vector<Ligne_rapport> lignes{
+        {{0, avec_signe_decimal(ligne_energie_meteo(tableau.bilans.periode, langue), langue)}}};
     if (tableau.parts == Parts_bilan::aucune)
         return lignes;
     lignes.push_back({{0, traduit(tableau.parts == Parts_bilan::jours ? L"Production par jour"
@@ -65,13 +68,21 @@ std::vector<Ligne_rapport> lignes_fin_meteo(const Tableau_rapport_meteo& tableau
         ligne.push_back({5, L"m" + texte_champ(part.mois)});
         if (part.annee > 0)
             ligne.push_back({10, traduit(L"a", langue) + texte_champ(part.annee)});
-        ligne.push_back({16, formate_reel(L"%6.1f", part.bilan.ac_kwh) + L" kWh"});
+        ligne.push_back({16, avec_signe_decimal(formate_reel(L"%6.1f", part.bilan.ac_kwh), langue) + L" kWh"});
         lignes.push_back(ligne);
     }
     return lignes;
 }
 
 namespace {
+
+// The rows of a group's samples on a page: below its titles, one at least.
+std::int64_t rangs_groupe(std::int32_t lignes_utiles)
+{
+    return std::max<std::int64_t>(1, std::int64_t(lignes_utiles) - LIGNES_TITRES_METEO);
+}
+
+std::int64_t par_page_meteo(std::int32_t lignes_utiles) { return 2 * rangs_groupe(lignes_utiles); }
 
 // The rows the lines after the table may take on a page: from its first
 // (level with the column titles, on a page without samples) to the last
@@ -84,7 +95,7 @@ struct Rangs_fin
 Rangs_fin rangs_fin(std::int32_t lignes_utiles, const Marges_rapport& marges)
 {
     const std::int64_t haut = marges.marge_haute;
-    return {haut + 1, haut + lignes_disposees(lignes_utiles, marges)};
+    return {haut + 1, haut + LIGNES_TITRES_METEO + rangs_groupe(lignes_utiles)};
 }
 
 // Where the first line after n samples goes.
@@ -98,15 +109,33 @@ Depart_fin depart_fin(std::int64_t n, std::int32_t lignes_utiles, const Marges_r
     const Rangs_fin rangs = rangs_fin(lignes_utiles, marges);
     if (n <= 0)
         return {1, rangs.premiere};
-    const std::int64_t par_page = echantillons_par_page(lignes_utiles, marges);
+    const std::int64_t par_page = par_page_meteo(lignes_utiles);
     const std::int64_t pages = (n + par_page - 1) / par_page;
-    const Cellule derniere = dispose_page(sature_32(pages), n, lignes_utiles, marges).echantillons.back().cellule;
+    const Cellule derniere = dispose_page_meteo(sature_32(pages), n, lignes_utiles, marges).back().cellule;
     if (derniere.colonne == marges.marge_gauche && derniere.ligne < rangs.derniere)
         return {pages, std::int64_t(derniere.ligne) + 1};
     return {pages + 1, rangs.premiere};
 }
 
 } // namespace
+
+std::vector<Place_echantillon> dispose_page_meteo(std::int32_t page, std::int64_t n, std::int32_t lignes_utiles,
+                                                  const Marges_rapport& marges)
+{
+    std::vector<Place_echantillon> places;
+    const std::int64_t par_page = par_page_meteo(lignes_utiles);
+    const std::int64_t rangs = rangs_groupe(lignes_utiles);
+    const std::int64_t premier = par_page * (std::int64_t(page) - 1);
+    if (page < 1 || premier >= n)
+        return places;
+    const std::int64_t premiere_ligne = std::int64_t(marges.marge_haute) + LIGNES_TITRES_METEO + 1;
+    for (std::int64_t i = premier; i < std::min(n, premier + par_page); ++i) {
+        const std::int64_t k = i - premier;
+        const std::int64_t colonne = std::int64_t(marges.marge_gauche) + (k >= rangs ? ecart_groupes : 0);
+        places.push_back({i, {sature_32(colonne), sature_32(premiere_ligne + k % rangs)}});
+    }
+    return places;
+}
 
 Place_ligne place_ligne_fin(std::int64_t k, std::int64_t n, std::int32_t lignes_utiles,
                             const Marges_rapport& marges)
@@ -127,7 +156,7 @@ std::int32_t compte_pages_meteo(std::int64_t n, std::int64_t lignes, std::int32_
                                 const Marges_rapport& marges)
 {
     n = std::max<std::int64_t>(n, 0);
-    const std::int64_t par_page = echantillons_par_page(lignes_utiles, marges);
+    const std::int64_t par_page = par_page_meteo(lignes_utiles);
     const std::int64_t pages_echantillons = (n + par_page - 1) / par_page;
     if (lignes <= 0)
         return sature_32(std::max<std::int64_t>(1, pages_echantillons));
@@ -136,25 +165,30 @@ std::int32_t compte_pages_meteo(std::int64_t n, std::int64_t lignes, std::int32_
 
 namespace {
 
-void ajoute_titres_meteo(std::vector<Texte_place>& textes, std::int32_t langue, const Marges_rapport& marges)
+// Names and units over a group whose left edge is at colonne: the names
+// the results area's table gives the columns, which the caption explains.
+void ajoute_titres_meteo(std::vector<Texte_place>& textes, std::int32_t colonne, std::int32_t langue,
+                         const Marges_rapport& marges)
 {
-    // Units for the measured values, which no word of four letters names in
-    // both languages; the clock's names cut as the clear-sky report cuts them.
-    const std::wstring titres[6] = {L"AC (W)",
-                                    L"W/m²",
-                                    L"°C",
-                                    traduit(L"heure", langue).substr(0, 4),
-                                    traduit(L"jour", langue).substr(0, 4),
-                                    traduit(L"mois", langue).substr(0, 4)};
+    const std::wstring noms[6] = {L"AC",
+                                  L"POA",
+                                  L"Tcel",
+                                  traduit(L"heure", langue),
+                                  traduit(L"jour", langue),
+                                  traduit(L"mois", langue)};
+    const wchar_t* const unites[3] = {L"W", L"W/m²", L"°C"};
     for (int k = 0; k < 6; ++k)
-        textes.push_back({titres[k], {marges.marge_gauche + colonnes_meteo[k], marges.marge_haute + 1}});
+        textes.push_back({noms[k], {colonne + colonnes_titres_meteo[k], marges.marge_haute + 1}});
+    for (int k = 0; k < 3; ++k)
+        textes.push_back({unites[k], {colonne + colonnes_titres_meteo[k], marges.marge_haute + 2}});
 }
 
-void ajoute_echantillon_meteo(std::vector<Texte_place>& textes, const Echantillon_rapport_meteo& e, Cellule groupe)
+void ajoute_echantillon_meteo(std::vector<Texte_place>& textes, const Echantillon_rapport_meteo& e, Cellule groupe,
+                              std::int32_t langue)
 {
-    const std::wstring valeurs[6] = {formate_reel(L"%7.1f", e.puissance_ac),
+    const std::wstring valeurs[6] = {avec_signe_decimal(formate_reel(L"%7.1f", e.puissance_ac), langue),
                                      formate_reel(L"%4.0f", e.eclairement_plan),
-                                     formate_reel(L"%5.1f", e.temperature_cellule),
+                                     avec_signe_decimal(formate_reel(L"%5.1f", e.temperature_cellule), langue),
                                      formate(L"%2lld", e.heure),
                                      formate(L"%2lld", e.jour),
                                      formate(L"%2lld", e.mois)};
@@ -175,11 +209,13 @@ std::vector<Texte_place> textes_page_meteo(std::int32_t page, const Tableau_rapp
         return textes;
     textes.push_back({formate(L"PAGE %2lld", page), {marges.marge_gauche, marges.marge_haute}});
 
-    const Disposition_page disposition = dispose_page(page, n, lignes_utiles, marges);
-    if (!disposition.echantillons.empty())
-        ajoute_titres_meteo(textes, langue, marges);
-    for (const Place_echantillon& place : disposition.echantillons)
-        ajoute_echantillon_meteo(textes, tableau.echantillons[std::size_t(place.indice)], place.cellule);
+    const std::vector<Place_echantillon> places = dispose_page_meteo(page, n, lignes_utiles, marges);
+    if (!places.empty())
+        ajoute_titres_meteo(textes, marges.marge_gauche, langue, marges);
+    if (!places.empty() && places.back().cellule.colonne != marges.marge_gauche)
+        ajoute_titres_meteo(textes, places.back().cellule.colonne, langue, marges);
+    for (const Place_echantillon& place : places)
+        ajoute_echantillon_meteo(textes, tableau.echantillons[std::size_t(place.indice)], place.cellule, langue);
 
     for (std::size_t k = 0; k < lignes.size(); ++k) {
         const Place_ligne place = place_ligne_fin(std::int64_t(k), n, lignes_utiles, marges);
@@ -192,79 +228,40 @@ std::vector<Texte_place> textes_page_meteo(std::int32_t page, const Tableau_rapp
     return textes;
 }
 
-namespace {
-
-// Six digits, as the command line's help writes the defaults, and never an
-// exponent: a limit of a few megawatts reads "2500000".
-std::wstring reel(double valeur) { return formate_reel(valeur < 1e6 ? L"%.6g" : L"%.0f", valeur); }
-std::wstring reel_court(double valeur) { return formate_reel(valeur < 1000 ? L"%.3g" : L"%.0f", valeur); }
-
-std::wstring nom_choix(const Declaration_choix_meteo& declaration, std::size_t indice)
+std::vector<Article_legende> articles_legende_meteo(const Document_PV& document, const Noms_rapport& noms,
+                                                    const Fichier_meteo& fichier, std::int32_t langue)
 {
-    return depuis_utf8(declaration.noms[indice]);
-}
-
-// The chain's options as the weather file's results are computed with them.
-struct Options_legende
-{
-    std::wstring fichier; // its name alone
-    std::wstring transposition, montage, iam;
-    double albedo, pertes, rendement, limite_dc;
-};
-
-Options_legende options_legende(const Document_PV& document)
-{
-    const Reglages_meteo& r = document.meteo;
-    const Options_meteo chaine = options_meteo(r);
-    Options_legende o;
-    if (r.fichier)
-        o.fichier = depuis_utf8(std::filesystem::path(*r.fichier).filename().string());
-    o.transposition =
-        nom_choix(DECLARATION_TRANSPOSITION, std::size_t(r.transposition.value_or(Transposition_meteo::perez)));
-    o.montage = nom_choix(DECLARATION_MONTAGE, std::size_t(r.montage.value_or(Montage_meteo::open_rack)));
-    o.iam = nom_choix(DECLARATION_IAM, chaine.iam ? 0 : 1);
-    o.albedo = chaine.albedo;
-    o.pertes = chaine.pertes_pct;
-    o.rendement = chaine.rendement_onduleur_pct;
-    o.limite_dc = chaine.limite_dc_onduleur_w.value_or(panneau_meteo(document.panneau).puissance_nominale_w);
-    return o;
-}
-
-} // namespace
-
-std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, const Noms_rapport& noms,
-                                               std::int32_t langue)
-{
-    const Options_legende o = options_legende(document);
     const auto t = [langue](const wchar_t* texte) { return traduit(texte, langue); };
     const std::wstring tiret = L" \u2014 ";
+    std::vector<Article_legende> articles = {{noms.document.empty() ? t(L"Sans titre") : noms.document, L""}};
+    const std::vector<std::wstring> site = articles_site_meteo(fichier.site, langue);
+    for (std::size_t i = 0; i < site.size(); ++i)
+        articles.push_back({(i == 0 ? t(L"Site du fichier") + L" " : L"") + site[i], i == 0 ? tiret : L", "});
+    for (const std::vector<Article_legende>& ligne :
+         {articles_panneau(document, noms, langue), articles_periode(document, langue)})
+        articles.insert(articles.end(), ligne.begin(), ligne.end());
 
-    const std::wstring longue = t(L"fichier météo") + L" " + o.fichier + L", transposition " + o.transposition +
-                                L", " + t(L"albédo") + L" " + reel(o.albedo) + L", " + t(L"montage") + L" " +
-                                o.montage + L", IAM " + o.iam + L", " + t(L"pertes") + L" " + reel(o.pertes) +
-                                L" %, " + t(L"rendement de l'onduleur") + L" " + reel(o.rendement) + L" %, " +
-                                t(L"limite DC de l'onduleur") + L" " + reel(o.limite_dc) + L" W";
-    const std::wstring courte = nom_court(o.fichier) + L", " + o.transposition + L", alb. " + reel_court(o.albedo) +
-                                L", " + o.montage + L", IAM " + o.iam + L", " + t(L"pertes") + L" " +
-                                reel_court(o.pertes) + L" %, " + t(L"ond.") + L" " + reel_court(o.rendement) +
-                                L" %, DC " + reel_court(o.limite_dc) + L" W";
+    std::wstring nom;
+    if (document.meteo.fichier)
+        nom = depuis_utf8(std::filesystem::u8path(*document.meteo.fichier).filename().u8string());
+    articles.push_back({t(L"Fichier météo") + L" " + nom + L" (" + nom_format_meteo(fichier.format) + L")", L""});
+    const std::wstring point_virgule = separateur_options(langue);
+    for (const std::wstring& option : articles_options_meteo(document, langue))
+        articles.push_back({option, articles.back().separateur.empty() ? tiret : point_virgule});
 
-    // The document's own caption, in the same language.
-    const std::vector<std::wstring> document_seul = formes_legende(document, noms, langue);
-    const std::wstring& compacte = document_seul.back();
-    const std::size_t apres_le_nom = std::min(compacte.find(tiret), compacte.size());
-    return {document_seul.front() + tiret + longue, compacte + tiret + longue,
-            compacte.substr(0, apres_le_nom) + tiret + courte + compacte.substr(apres_le_nom)};
-}
-
-std::wstring texte_legende_meteo(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue,
-                                 double largeur, const std::function<double(const std::wstring&)>& mesure)
-{
-    return ajuste_legende(formes_legende_meteo(document, noms, langue), largeur, mesure);
+    const std::wstring deux_points = t(L" : ");
+    const std::wstring colonnes[] = {L"AC" + deux_points + t(L"puissance AC (W)"),
+                                     L"POA" + deux_points + t(L"éclairement du plan (W/m²)"),
+                                     L"Tcel" + deux_points + t(L"température des cellules (°C)"),
+                                     t(L"heure, jour et mois sur l'horloge du fichier")};
+    for (const std::wstring& colonne : colonnes)
+        articles.push_back({colonne, colonne == colonnes[0] ? L"" : point_virgule});
+    return articles;
 }
 
 Rapport_meteo prepare_rapport_meteo(const Document_PV& document, const Noms_rapport& noms, const Modele_meteo& modele,
                                     std::int32_t langue)
 {
-    return {calcule_tableau_meteo(document, modele), formes_legende_meteo(document, noms, langue), langue};
+    return {calcule_tableau_meteo(document, modele), articles_legende_meteo(document, noms, modele.fichier(), langue),
+            langue};
 }

@@ -2,23 +2,26 @@
 // The printed report under a weather file, without the toolkit: the table
 // of the hours on the file's clock (AC power, irradiance on the plane, cell
 // temperature, hour, day, month), then the AC energy of the period and its
-// energies by day or month, and the caption naming the file and the chain's
-// options. The pages are those of pages_rapport.h: the same rows, the same
-// two groups of columns, the samples at the same cells.
+// energies by day or month, and the caption naming the site, the panel,
+// the period, the file and the chain's options, and what the columns hold.
+// Numbers are written with the language's decimal sign.
 //
-// The lines after the table are as wide as the page: they start on the row
-// after the last sample when it is in the left group (the right one is then
-// empty), else at the top of a page of their own, and go on over as many
-// pages as they need. A page without samples has no column titles: its
-// lines start on their row.
+// The pages have the rows and the two groups of columns of pages_rapport.h,
+// but each group has its titles: a row of names ("AC", "POA", "Tcel",
+// "heure", "jour", "mois"), a row of units and a blank row, then its
+// samples, the left group's filled first. The lines after the table are as
+// wide as the page: they start on the row after the last sample when it is
+// in the left group (the right one is then empty), else at the top of a
+// page of their own, and go on over as many pages as they need. A page
+// without samples has no column titles: its lines start on their row.
 
 #include "meteo/bilan_meteo.h"
 #include "meteo/modele_meteo.h"
+#include "presentation/legende_rapport.h"
 #include "presentation/pages_rapport.h"
 #include "settings/document_pv.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +50,21 @@ struct Tableau_rapport_meteo
 Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const Modele_meteo& modele);
 
 // Columns of one group, from its left edge: AC power (up to "99999.9"),
-// irradiance, cell temperature ("-40.0"), hour, day, month; a blank cell
-// after each four-letter title of the clock, the last where the right
-// group starts, whose powers are right-aligned.
-inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 15, 21, 26, 31};
+// irradiance, cell temperature ("-40.0"), hour, day, month; six cells for
+// "heure" and five for "jour", whose titles are whole words.
+inline constexpr std::int32_t colonnes_meteo[6] = {0, 9, 15, 21, 27, 32};
+// Columns of their titles: the power's over the end of its right-aligned
+// values, clear of the left group's last title ("month") when it is the
+// right group's.
+inline constexpr std::int32_t colonnes_titres_meteo[6] = {4, 9, 15, 21, 27, 32};
+// Rows of a group's titles: names, units, a blank row.
+inline constexpr std::int32_t LIGNES_TITRES_METEO = 3;
+
+// Where page p (from 1) puts its samples among n: each group's rows from
+// the fourth after the page number's, the left group's first. A page
+// outside the samples' pages has none.
+std::vector<Place_echantillon> dispose_page_meteo(std::int32_t page, std::int64_t n, std::int32_t lignes_utiles,
+                                                  const Marges_rapport& marges = {});
 
 // A text at a column from the table's left edge.
 struct Morceau_ligne
@@ -86,32 +100,27 @@ std::vector<Texte_place> textes_page_meteo(std::int32_t page, const Tableau_rapp
                                            std::int32_t lignes_utiles, std::int32_t langue,
                                            const Marges_rapport& marges = {});
 
-// The caption of the weather report, longest form first: the document's
-// caption (formes_legende), then the weather file's name and the chain's
-// options:
-//   "… — fichier météo tmy.csv, transposition perez, albédo 0.2, montage
-//    open-rack, IAM on, pertes 14.0757 %, rendement de l'onduleur 96 %,
-//    limite DC de l'onduleur 1000 W"
-// the same after the document's compact form, and last a compact one with
-// the weather first, so that a cut one keeps it before the document's site
-// and period, which the pages show anyway:
-//   "name — tmy.csv, perez, alb. 0.2, open-rack, IAM on, pertes 14.1 %,
-//    ond. 96 %, DC 1000 W — Lat. 45°, …"
-// Options the document leaves out show the chain's defaults, the DC limit
-// the panel's rated DC power.
-std::vector<std::wstring> formes_legende_meteo(const Document_PV& document, const Noms_rapport& noms,
-                                               std::int32_t langue);
-
-// The first of these forms that fits, else the compact one cut, as
-// texte_legende chooses.
-std::wstring texte_legende_meteo(const Document_PV& document, const Noms_rapport& noms, std::int32_t langue,
-                                 double largeur, const std::function<double(const std::wstring&)>& mesure);
+// The caption of the weather report in langue, on five lines: the
+// document's name and the site computed (the file's, and its clock), the
+// panel, the period (its start as the document shows it, read on the file's
+// clock), the file and the chain's options, and what the columns hold:
+//   "site.hdyn — Site du fichier 45,000° Nord, 8,000° Est, altitude 250 m,
+//    horloge UTC"
+//   "Azimut 180°, Pendage 35°, Surface 20 m², Polycristallin, 3 kWc"
+//   "Début de mesure h 0 j 1 m 1 a 23, Durée de mesure m 12, Incrément h 1"
+//   "Fichier météo pvgis.csv (PVGIS TMY (csv)) — transposition Perez ;
+//    albédo 0,2 ; … ; limite DC de l'onduleur 3000 W"
+//   "AC : puissance AC (W) ; POA : éclairement du plan (W/m²) ; Tcel :
+//    température des cellules (°C) ; heure, jour et mois sur l'horloge du
+//    fichier"
+std::vector<Article_legende> articles_legende_meteo(const Document_PV& document, const Noms_rapport& noms,
+                                                    const Fichier_meteo& fichier, std::int32_t langue);
 
 // What a printout of the weather report needs, computed once.
 struct Rapport_meteo
 {
     Tableau_rapport_meteo tableau;
-    std::vector<std::wstring> formes_legende; // longest first
+    std::vector<Article_legende> legende;
     std::int32_t langue = 0;
 };
 Rapport_meteo prepare_rapport_meteo(const Document_PV& document, const Noms_rapport& noms, const Modele_meteo& modele,

@@ -1,10 +1,12 @@
 #include "presentation/resume_meteo.h"
 
 #include "meteo/refus_meteo.h"
+#include "presentation/options_meteo.h"
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
 #include "settings/meteo_document.h"
+#include "settings/signe_decimal.h"
 
 #include <cmath>
 #include <filesystem>
@@ -18,7 +20,7 @@ std::wstring coordonnee(double valeur, const wchar_t* positif, const wchar_t* ne
 {
     const double arrondi = std::round(std::fabs(valeur) * 1000) / 1000;
     const wchar_t* cote = valeur < 0 && arrondi > 0 ? negatif : positif;
-    return formate_reel(L"%.3f", arrondi) + L"° " + traduit(cote, langue);
+    return avec_signe_decimal(formate_reel(L"%.3f", arrondi), langue) + L"° " + traduit(cote, langue);
 }
 
 // "latitude, décalage horaire": the items of the site that differ.
@@ -58,7 +60,7 @@ std::wstring lignes_fichier(const Document_PV& document, const Meteo_document& m
         texte += traduit(L"Le site du document diffère de celui du fichier", langue) + L" (" +
                  ecarts_nommes(ecarts, langue) + L")" + deux_points +
                  traduit(L"le calcul prend celui du fichier", langue) + L".\n";
-    return texte;
+    return texte + ligne_options_meteo(document, langue) + L"\n";
 }
 
 } // namespace
@@ -94,12 +96,19 @@ std::wstring texte_horloge(double fuseau)
     return texte;
 }
 
+std::vector<std::wstring> articles_site_meteo(const Site_meteo& site, std::int32_t langue)
+{
+    return {coordonnee(site.latitude, L"Nord", L"Sud", langue), coordonnee(site.longitude, L"Est", L"Ouest", langue),
+            traduit(L"altitude", langue) + L" " + std::to_wstring(std::lround(site.altitude)) + L" m",
+            traduit(L"horloge", langue) + L" " + texte_horloge(site.fuseau)};
+}
+
 std::wstring texte_site_meteo(const Site_meteo& site, std::int32_t langue)
 {
-    return coordonnee(site.latitude, L"Nord", L"Sud", langue) + L", " +
-           coordonnee(site.longitude, L"Est", L"Ouest", langue) + L", " + traduit(L"altitude", langue) + L" " +
-           std::to_wstring(std::lround(site.altitude)) + L" m, " + traduit(L"horloge", langue) + L" " +
-           texte_horloge(site.fuseau);
+    std::wstring texte;
+    for (const std::wstring& article : articles_site_meteo(site, langue))
+        texte += (texte.empty() ? L"" : L", ") + article;
+    return texte;
 }
 
 std::wstring texte_resume_meteo(const Document_PV& document, const Meteo_document& meteo, std::int32_t langue)

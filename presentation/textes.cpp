@@ -1,5 +1,6 @@
 #include "presentation/textes.h"
 
+#include "presentation/options_meteo.h"
 #include "settings/dictionnaire.h"
 #include "settings/erreur_pv.h"
 #include "settings/document_pv.h"
@@ -109,7 +110,9 @@ std::wstring texte_resume(const std::wstring& message, const Document_PV& docume
     resume += ligne_date(L"Début de mesure", document.debut.vers_heure_legale(document.site()), langue);
     resume += ligne_date(L"Durée de mesure", document.duree, langue);
     resume += ligne_date(L"Incrément", document.increment, langue);
-    resume += traduit(L"Type de panneaux : ", langue) + nature + L"\n";
+    // A kind no list names has no name, only the power its cells give.
+    resume += traduit(L"Type de panneaux : ", langue) + nature + (nature.empty() ? L"" : L", ") +
+              texte_puissance_crete(p, langue) + L"\n";
     const std::pair<const wchar_t*, std::int32_t> valeurs[] = {
         {L"Azimut", p.azimut},
         {L"Pendage", p.pendage},

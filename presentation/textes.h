@@ -54,7 +54,9 @@ std::wstring repartit_articles(const std::vector<std::wstring>& articles, const 
 
 // The parameter summary in langue: the message (French or English, shown
 // in langue line by line), the period, the panel and the site.
-// nature is the name of the selected kind of cells. The panel's and site's
+// nature is the name of the selected kind of cells, followed by the
+// panel's rated power ("Polycristallin, 3 kWc"; the power alone for a kind
+// without a name). The panel's and site's
 // items ("Longitude 0") are each kept whole: a no-break space between name
 // and value, and a line break, when the room is given, only between items.
 std::wstring texte_resume(const std::wstring& message, const Document_PV& document, const std::wstring& nature,

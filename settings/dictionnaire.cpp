@@ -237,8 +237,20 @@ const Paire paires[] = {
     {L"Dos isolé, verre/polymère", L"Insulated back, glass/polymer"},
     {L"Annuler", L"Cancel"},
     {L"Météo modifiée", L"Weather changed"},
-    // The inverter in the weather report caption's compact form.
-    {L"ond.", L"inv."},
+    {L"Prendre le site du fichier (latitude, longitude, décalage) s'il diffère du document",
+     L"Take the file's site (latitude, longitude, offset) where it differs from the document's"},
+    {L"Météo modifiée ; site du fichier pris dans le document", L"Weather changed; the file's site taken into the document"},
+    {L"séparateur décimal ambigu : écrire le nombre sans séparateur de milliers",
+     L"ambiguous decimal separator: write the number without thousands separators"},
+    // The chain's options on one line of the summary and in the report's caption.
+    {L"Chaîne de calcul", L"Computation chain"},
+    {L" ; ", L"; "},
+    {L"IAM actif", L"IAM on"},
+    {L"IAM inactif", L"IAM off"},
+    // The panel's rated power, beside its kind of cells.
+    {L"kWc", L"kWp"},
+    // The report's caption under a weather file: what its columns hold.
+    {L"heure, jour et mois sur l'horloge du fichier", L"hour, day and month on the file's clock"},
 };
 
 const Dictionnaire_PV& dictionnaire()

@@ -2,6 +2,7 @@
 
 #include "meteo/chaine.h"
 #include "settings/declarations_meteo.h"
+#include "settings/signe_decimal.h"
 
 #include <charconv>
 
@@ -39,7 +40,7 @@ std::string texte_reel_meteo(double x)
     return texte == "-0" ? "0" : texte;
 }
 
-Textes_meteo textes_meteo(const Reglages_meteo& tenus)
+Textes_meteo textes_meteo(const Reglages_meteo& tenus, std::int32_t langue)
 {
     Textes_meteo t;
     t.avec_fichier = tenus.fichier.has_value();
@@ -51,14 +52,15 @@ Textes_meteo textes_meteo(const Reglages_meteo& tenus)
     for (std::size_t i = 0; i < DECLARATIONS_REELS_METEO.size(); ++i) {
         const std::optional<double> valeur = tenus.*DECLARATIONS_REELS_METEO[i].membre;
         const std::optional<double> montree = valeur ? valeur : defauts[i];
-        t.reels[i] = montree ? texte_reel_meteo(*montree) : "";
+        t.reels[i] = montree ? avec_signe_decimal(texte_reel_meteo(*montree), langue) : "";
     }
     return t;
 }
 
-Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& tenus, const fs::path& dossier)
+Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& tenus, const fs::path& dossier,
+                              std::int32_t langue)
 {
-    const Textes_meteo affiches = textes_meteo(tenus);
+    const Textes_meteo affiches = textes_meteo(tenus, langue);
     Reglages_meteo r;
     for (std::size_t i = 0; i < DECLARATIONS_REELS_METEO.size(); ++i) {
         const Declaration_reel_meteo& d = DECLARATIONS_REELS_METEO[i];
@@ -70,7 +72,10 @@ Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& 
         // Only the DC limit may be left empty: it then follows the panel.
         if (texte.empty() && !defauts_reels()[i])
             continue;
-        r.*d.membre = lit_reel_meteo(d, texte);
+        const std::optional<std::string> au_point = texte_au_point(texte, langue);
+        if (!au_point)
+            return {std::nullopt, Champ_meteo(i + 1), d.message, true};
+        r.*d.membre = lit_reel_meteo(d, *au_point);
         if (!(r.*d.membre))
             return {std::nullopt, Champ_meteo(i + 1), d.message};
     }

@@ -32,18 +32,28 @@ struct Saisie_meteo
     std::optional<Reglages_meteo> reglages; // empty: refused
     Champ_meteo champ = Champ_meteo::fichier;
     const wchar_t* message = nullptr; // French key of the dictionary
+    // The real refused reads as a number but for its decimal sign, which
+    // could group thousands ("1.500" in French) or is not the only one.
+    bool signe_ambigu = false;
 };
+
+// What a refusal for an ambiguous decimal sign adds to the field's message,
+// French key of the dictionary.
+inline constexpr const wchar_t* MESSAGE_SIGNE_AMBIGU =
+    L"séparateur décimal ambigu : écrire le nombre sans séparateur de milliers";
 
 // A real as the dialog writes it: "." whatever the locale, at most four
 // decimals, no trailing zero ("0.2", "14.0757", "96").
 std::string texte_reel_meteo(double x);
 
-// The texts of the settings held, each absent one its default's.
-Textes_meteo textes_meteo(const Reglages_meteo& tenus);
+// The texts of the settings held, each absent one its default's, the reals
+// with the decimal sign of langue (0 French, 1 English).
+Textes_meteo textes_meteo(const Reglages_meteo& tenus, std::int32_t langue);
 
-// The settings the texts give: every value read by its declaration, the
+// The settings the texts give: every value read by its declaration, typed
+// with either decimal sign as signe_decimal.h takes them in langue, the
 // file made absolute from dossier; the clear sky keeps the options and
-// drops the file. A text unchanged from textes_meteo(tenus) keeps the
-// value held, absent included.
+// drops the file. A text unchanged from textes_meteo(tenus, langue) keeps
+// the value held, absent included.
 Saisie_meteo lit_textes_meteo(const Textes_meteo& textes, const Reglages_meteo& tenus,
-                              const std::filesystem::path& dossier);
+                              const std::filesystem::path& dossier, std::int32_t langue);

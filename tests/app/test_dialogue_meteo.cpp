@@ -20,6 +20,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -194,8 +195,9 @@ TEST_F(DialogueMeteo, MontreLesReglagesTenusEtRevientAuCielClair)
     EXPECT_EQ(d.choix_transposition->GetStringSelection(), "Hay-Davies");
     EXPECT_EQ(d.choix_montage->GetStringSelection(), L"Châssis ouvert, verre/verre");
     EXPECT_TRUE(d.case_iam->GetValue());
-    // The chain's defaults: albedo 0.2, inverter 96 %, the DC limit the rated power.
-    EXPECT_EQ(d.champs_reels[0]->GetValue(), "0.2");
+    // The chain's defaults: albedo 0.2, inverter 96 %, the DC limit the
+    // rated power; in French with its decimal comma.
+    EXPECT_EQ(d.champs_reels[0]->GetValue(), "0,2");
     EXPECT_EQ(d.champs_reels[1]->GetValue(), "10");
     EXPECT_EQ(d.champs_reels[2]->GetValue(), "96");
     EXPECT_EQ(d.champs_reels[3]->GetValue(), "");
@@ -212,6 +214,7 @@ TEST_F(DialogueMeteo, MontreLesReglagesTenusEtRevientAuCielClair)
     EXPECT_EQ(anglais.GetTitle(), "Weather");
     EXPECT_EQ(anglais.choix_ciel_clair->GetLabel(), "Clear sky (the program's model)");
     EXPECT_EQ(anglais.choix_montage->GetStringSelection(), "Open rack, glass/glass");
+    EXPECT_EQ(anglais.champs_reels[0]->GetValue(), "0.2");
 }
 
 TEST_F(DialogueMeteo, LeChoixDeFichierPrendLeCheminEntier)
@@ -264,7 +267,9 @@ TEST_F(DialogueMeteo, LaCommandeGardeLesReglagesEtLeModele)
     const std::shared_ptr<const Modele_meteo> choisi = fenetre->meteo();
     EXPECT_EQ(choisi->options().albedo, 0.25);
     peint();
-    EXPECT_TRUE(fenetre->zone_resultats->GetValue().StartsWith(L"Météo modifiée"));
+    // The first start's 45° N, 0° took the file's 8° E.
+    EXPECT_TRUE(fenetre->zone_resultats->GetValue().StartsWith(L"Météo modifiée ; site du fichier pris dans le document\n"))
+        << fenetre->zone_resultats->GetValue();
 
     // Opened again on what the document holds; a refused file, then Cancel:
     // nothing changes.
@@ -272,7 +277,7 @@ TEST_F(DialogueMeteo, LaCommandeGardeLesReglagesEtLeModele)
     wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
                       EXPECT_TRUE(d.choix_fichier->GetValue());
                       EXPECT_EQ(utf8(d.champ_fichier), chemin.u8string());
-                      EXPECT_EQ(d.champs_reels[0]->GetValue(), "0.25");
+                      EXPECT_EQ(d.champs_reels[0]->GetValue(), L"0,25");
                       choisit_fichier(d, refuse);
                       valide(d);
                       EXPECT_NE(d.GetReturnCode(), wxID_OK);
@@ -290,4 +295,130 @@ TEST_F(DialogueMeteo, LaCommandeGardeLesReglagesEtLeModele)
     EXPECT_FALSE(document_courant.meteo.fichier);
     EXPECT_EQ(document_courant.meteo.albedo, 0.25);
     EXPECT_FALSE(fenetre->meteo());
+}
+
+TEST_F(DialogueMeteo, LesReelsAvecLeSigneDecimalDeLaLangue)
+{
+    // French shows and reads its comma ("0,2", "14,08 %" in the help), and a
+    // point that is surely a decimal sign; a text that could be a thousand
+    // grouped by its sign is refused in either language.
+    Reglages_meteo tenus;
+    tenus.albedo = 0.35;
+    const struct
+    {
+        std::int32_t langue;
+        const char *albedo_montre, *pertes_montrees;
+        std::array<const char*, 4> tapes;
+        bool accepte;
+        std::size_t marque; // the field refused
+        std::array<double, 4> lus;
+    } cas[] = {
+        {0, "0,35", "14,0757", {"0,3", "14,08", "97,5", "2500,5"}, true, 0, {0.3, 14.08, 97.5, 2500.5}},
+        {0, "0,35", "14,0757", {"0.3", "14.08", "97.5", "2500.5"}, true, 0, {0.3, 14.08, 97.5, 2500.5}},
+        {1, "0.35", "14.0757", {"0.3", "14.08", "97.5", "2500.5"}, true, 0, {0.3, 14.08, 97.5, 2500.5}},
+        {0, "0,35", "14,0757", {"0,3", "14,08", "97,5", "2.500"}, false, 3, {}},
+        {1, "0.35", "14.0757", {"0.3", "14.08", "97.5", "2,500"}, false, 3, {}},
+        {0, "0,35", "14,0757", {"0,3,4", "14,08", "97,5", ""}, false, 0, {}},
+        {1, "0.35", "14.0757", {"0.3", "1,000.5", "97.5", ""}, false, 1, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.langue << ' ' << c.tapes[0] << ' ' << c.tapes[3]);
+        Dialogue_meteo d(fenetre, tenus, prefixe, c.langue);
+        EXPECT_EQ(utf8(d.champs_reels[0]), c.albedo_montre);
+        EXPECT_EQ(utf8(d.champs_reels[1]), c.pertes_montrees);
+        for (std::size_t i = 0; i < 4; ++i)
+            d.champs_reels[i]->SetValue(c.tapes[i]);
+        valide(d);
+        EXPECT_EQ(d.GetReturnCode() == wxID_OK, c.accepte) << d.message->GetValue();
+        if (!c.accepte) {
+            EXPECT_TRUE(marque(d.champs_reels[c.marque]));
+            // The message says why a number is refused for its sign.
+            EXPECT_TRUE(d.message->GetValue().EndsWith(
+                c.langue == 0 ? L" : séparateur décimal ambigu : écrire le nombre sans séparateur de milliers"
+                              : L": ambiguous decimal separator: write the number without thousands separators"))
+                << d.message->GetValue();
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(d.reglages().*DECLARATIONS_REELS_METEO[i].membre, c.lus[i]) << i;
+    }
+}
+
+TEST_F(DialogueMeteo, LaCaseDuSiteDuFichierDansLesDeuxLangues)
+{
+    for (const std::int32_t langue : {0, 1}) {
+        Dialogue_meteo d(fenetre, {}, prefixe, langue);
+        EXPECT_EQ(d.case_site->GetLabel(),
+                  langue == 0 ? L"Prendre le site du fichier (latitude, longitude, décalage) s'il diffère du document"
+                              : L"Take the file's site (latitude, longitude, offset) where it differs from the "
+                                L"document's");
+        // Checked, and live with the file's choice only.
+        EXPECT_TRUE(d.case_site->GetValue());
+        EXPECT_FALSE(d.case_site->IsEnabled());
+        d.choix_fichier->SetValue(true);
+        wxCommandEvent radio(wxEVT_RADIOBUTTON, d.choix_fichier->GetId());
+        radio.SetEventObject(d.choix_fichier);
+        d.choix_fichier->ProcessWindowEvent(radio);
+        EXPECT_TRUE(d.case_site->IsEnabled());
+        // The clear sky takes no site.
+        d.choix_ciel_clair->SetValue(true);
+        valide(d);
+        ASSERT_EQ(d.GetReturnCode(), wxID_OK);
+        EXPECT_FALSE(d.prend_site());
+    }
+}
+
+TEST_F(DialogueMeteo, LeSiteDuFichierPrisDansLeDocument)
+{
+    // Sand Point's file (55.317 N, 160.517 W, UTC−9, from the samples'
+    // README) against a first start's 45° N, 0°, UTC, its start 1 January
+    // at 00:00 in legal time.
+    const fs::path sand_point = ECHANTILLONS / "tmy3_703165TY_sandpoint.csv";
+    const auto choisit = [&](bool prendre) {
+        wxTEST_DIALOG(commande(ID_METEO), Dialogue_scripte([&](Dialogue_meteo& d) {
+                          choisit_fichier(d, sand_point);
+                          d.case_site->SetValue(prendre);
+                          valide(d);
+                          return d.GetReturnCode();
+                      }));
+        peint();
+    };
+    const auto champs = [&] {
+        return std::vector<std::string>{utf8(fenetre->champ_latitude), utf8(fenetre->champ_longitude),
+                                        utf8(fenetre->champ_decalage), utf8(fenetre->champ_debut_heure),
+                                        utf8(fenetre->champ_debut_jour), utf8(fenetre->champ_debut_mois)};
+    };
+    peint();
+    const std::vector<std::string> avant = champs();
+
+    // Left unchecked: the document keeps its site, and the summary says the
+    // computation takes the file's.
+    choisit(false);
+    EXPECT_EQ(champs(), avant);
+    EXPECT_EQ(document_courant.panneau.latitude, 45);
+    EXPECT_NE(fenetre->zone_resultats->GetValue().Find(L"Le site du document diffère de celui du fichier"),
+              wxNOT_FOUND);
+
+    // Checked, as by default: the file's site in whole degrees and hours,
+    // the longitude positive West; the start the fields show stays.
+    choisit(true);
+    EXPECT_EQ(document_courant.panneau.latitude, 55);
+    EXPECT_EQ(document_courant.longitude, 161);
+    EXPECT_EQ(document_courant.decalage, -9);
+    std::vector<std::string> attendus = avant;
+    attendus[0] = " 55";
+    attendus[1] = " 161";
+    attendus[2] = " -9";
+    EXPECT_EQ(champs(), attendus);
+    const wxString resume = fenetre->zone_resultats->GetValue();
+    EXPECT_TRUE(resume.StartsWith(L"Météo modifiée ; site du fichier pris dans le document\n")) << resume;
+    EXPECT_EQ(resume.Find(L"diffère"), wxNOT_FOUND) << resume;
+    for (const wchar_t* article : {L"Latitude\u00a055", L"Longitude\u00a0161", L"Décalage\u00a0-9"})
+        EXPECT_NE(resume.Find(article), wxNOT_FOUND) << resume;
+
+    // In English, the same message.
+    commande(ID_ENGLISH);
+    peint();
+    EXPECT_TRUE(fenetre->zone_resultats->GetValue().StartsWith("Weather changed; the file's site taken into the document\n"))
+        << fenetre->zone_resultats->GetValue();
 }

@@ -426,11 +426,19 @@ TEST_F(Documents, LeFichierChoisiHorsDuDossierParcouru)
 
 TEST_F(Documents, UneNatureInconnueNeSelectionneRien)
 {
+    // The summary names the kind the list shows, and the rated power of its
+    // 20 m²: 20 % for monocrystalline cells, 10 % for thin film and for a
+    // kind the program does not know.
     const struct
     {
         std::int32_t nature;
         const wchar_t* affichee;
-    } cas[] = {{5, L""}, {1, L"Monocristallin"}, {-1, L""}, {2, L"Film mince"}, {3, L""}};
+        const wchar_t* resume;
+    } cas[] = {{5, L"", L"2 kWc"},
+               {1, L"Monocristallin", L"Monocristallin, 4 kWc"},
+               {-1, L"", L"2 kWc"},
+               {2, L"Film mince", L"Film mince, 2 kWc"},
+               {3, L"", L"2 kWc"}};
     for (const auto& c : cas) {
         Document_PV d;
         d.panneau.nature = c.nature;
@@ -439,7 +447,7 @@ TEST_F(Documents, UneNatureInconnueNeSelectionneRien)
         wxTEST_DIALOG(commande(ID_OUVRIR), Choix_de_fichier(chemin));
         peint();
         EXPECT_EQ(fenetre->choix_nature->GetValue(), c.affichee) << c.nature;
-        EXPECT_NE(fenetre->zone_resultats->GetValue().Find(wxString(L"Type de panneaux : ") + c.affichee + "\n"),
+        EXPECT_NE(fenetre->zone_resultats->GetValue().Find(wxString(L"Type de panneaux : ") + c.resume + "\n"),
                   wxNOT_FOUND)
             << c.nature;
     }

@@ -96,7 +96,8 @@ protected:
 
 TEST_F(LegendeApercu, SousUnFichierMeteoLeRapportMeteo)
 {
-    // One day hourly: 24 hours on the file's clock, the caption naming the file.
+    // One day hourly: 24 hours on the file's clock, the caption naming the
+    // file and its site (45° N, 8° E), not the first start's 45° N, 0°.
     document_courant.duree = Date_duree_PV(0, 0, 1, 0, 0);
     document_courant.increment = Date_duree_PV(0, 1, 0, 0, 0);
     wxTEST_DIALOG(commande(ID_METEO), Choisit_pvgis());
@@ -107,7 +108,10 @@ TEST_F(LegendeApercu, SousUnFichierMeteoLeRapportMeteo)
         ASSERT_NE(bilan, nullptr);
         ASSERT_TRUE(bilan->rapport_meteo());
         EXPECT_EQ(bilan->rapport_meteo()->tableau.echantillons.size(), 24u);
-        EXPECT_NE(bilan->rapport_meteo()->formes_legende.front().find(L"pvgis_tmy_45.000_8.000_2005_2023.csv"),
-                  std::wstring::npos);
+        std::wstring legende;
+        for (const Article_legende& a : bilan->rapport_meteo()->legende)
+            legende += a.separateur + a.texte;
+        EXPECT_NE(legende.find(L"pvgis_tmy_45.000_8.000_2005_2023.csv"), std::wstring::npos) << legende;
+        EXPECT_NE(legende.find(L"Site du fichier 45,000° Nord, 8,000° Est"), std::wstring::npos) << legende;
     }
 }

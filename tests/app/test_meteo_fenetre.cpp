@@ -53,7 +53,26 @@ Octets ecrit_document(const fs::path& chemin, const Reglages_meteo& reglages)
     return fichier;
 }
 
-bool finit_par(const wxString& texte, const std::wstring& fin) { return texte.EndsWith(wxString(fin)); }
+// No-break spaces, which keep the chain's options whole, read as spaces.
+bool finit_par(wxString texte, const std::wstring& fin)
+{
+    texte.Replace(L"\u00a0", L" ");
+    return texte.EndsWith(wxString(fin));
+}
+
+// The summary's line of the chain: its defaults but for the losses the
+// tests type (pertes: "7" or the default "14,0757"), the DC limit the rated
+// power of a first start's 20 m² at 15 %.
+std::wstring chaine_fr(const std::wstring& pertes)
+{
+    return L"Chaîne de calcul : transposition Perez ; albédo 0,2 ; montage châssis ouvert, verre/verre ; IAM actif ; "
+           L"pertes " + pertes + L" % ; rendement de l'onduleur 96 % ; limite DC de l'onduleur 3000 W\n";
+}
+std::wstring chaine_en(const std::wstring& pertes)
+{
+    return L"Computation chain: transposition Perez; albedo 0.2; mounting open rack, glass/glass; IAM on; losses " +
+           pertes + L" %; inverter efficiency 96 %; inverter DC limit 3000 W\n";
+}
 
 struct MeteoFenetre : FenetreDeTest
 {
@@ -96,7 +115,8 @@ TEST_F(MeteoFenetre, LeResumeNommeFichierSourceSiteEtHorlogeDansLesDeuxLangues)
 {
     // The sites of the samples' README: PVGIS 45 N 8 E 250 m on UTC, Sand
     // Point 55.317 N 160.517 W 7 m on UTC-9; the document's site set to the
-    // file's, so that no difference is said.
+    // file's, so that no difference is said and none is taken. French
+    // writes its decimal comma.
     const struct
     {
         const char* nom;
@@ -104,16 +124,16 @@ TEST_F(MeteoFenetre, LeResumeNommeFichierSourceSiteEtHorlogeDansLesDeuxLangues)
         const wchar_t *source, *francais, *anglais;
     } cas[] = {
         {PVGIS_CSV, "45", "-8", "0", L"PVGIS TMY (csv)",
-         L"45.000° Nord, 8.000° Est, altitude 250 m, horloge UTC",
+         L"45,000° Nord, 8,000° Est, altitude 250 m, horloge UTC",
          L"45.000° North, 8.000° East, elevation 250 m, clock UTC"},
         {"pvgis_tmy_45.000_8.000_2005_2023.json", "45", "-8", "0", L"PVGIS TMY (json)",
-         L"45.000° Nord, 8.000° Est, altitude 250 m, horloge UTC",
+         L"45,000° Nord, 8,000° Est, altitude 250 m, horloge UTC",
          L"45.000° North, 8.000° East, elevation 250 m, clock UTC"},
         {"tmy3_703165TY_sandpoint.csv", "55", "161", "-9", L"NREL TMY3",
-         L"55.317° Nord, 160.517° Ouest, altitude 7 m, horloge UTC\u22129",
+         L"55,317° Nord, 160,517° Ouest, altitude 7 m, horloge UTC\u22129",
          L"55.317° North, 160.517° West, elevation 7 m, clock UTC\u22129"},
         {"epw_703165_sandpoint_from_tmy3.epw", "55", "161", "-9", L"EnergyPlus EPW",
-         L"55.317° Nord, 160.517° Ouest, altitude 7 m, horloge UTC\u22129",
+         L"55,317° Nord, 160,517° Ouest, altitude 7 m, horloge UTC\u22129",
          L"55.317° North, 160.517° West, elevation 7 m, clock UTC\u22129"},
     };
     for (const auto& c : cas) {
@@ -124,12 +144,12 @@ TEST_F(MeteoFenetre, LeResumeNommeFichierSourceSiteEtHorlogeDansLesDeuxLangues)
         wxString texte = resume();
         EXPECT_TRUE(texte.StartsWith(L"Météo modifiée\n")) << texte;
         EXPECT_TRUE(finit_par(texte, L"Heure d'été Inactive\nFichier météo : " + nom + L"\nSource : " + c.source +
-                                         L"\nSite du fichier : " + c.francais + L"\n"))
+                                         L"\nSite du fichier : " + c.francais + L"\n" + chaine_fr(L"7")))
             << texte;
         commande(ID_ENGLISH);
         texte = resume();
         EXPECT_TRUE(finit_par(texte, L"Weather file: " + nom + L"\nSource: " + c.source + L"\nFile's site: " +
-                                         c.anglais + L"\n"))
+                                         c.anglais + L"\n" + chaine_en(L"7")))
             << texte;
     }
 
@@ -165,12 +185,12 @@ TEST_F(MeteoFenetre, LeResumeDitCeQuiDiffereDuSiteDuFichier)
             *c.francais ? L"Le site du document diffère de celui du fichier (" + std::wstring(c.francais) +
                               L") : le calcul prend celui du fichier.\n"
                         : L"";
-        EXPECT_TRUE(finit_par(resume(), L"horloge UTC\n" + francais)) << resume();
+        EXPECT_TRUE(finit_par(resume(), L"horloge UTC\n" + francais + chaine_fr(L"7"))) << resume();
         commande(ID_ENGLISH);
         const std::wstring anglais = *c.anglais ? L"The document's site differs from the file's (" +
                                                       std::wstring(c.anglais) + L"): the computation uses the file's.\n"
                                                 : L"";
-        EXPECT_TRUE(finit_par(resume(), L"clock UTC\n" + anglais)) << resume();
+        EXPECT_TRUE(finit_par(resume(), L"clock UTC\n" + anglais + chaine_en(L"7"))) << resume();
     }
 }
 
@@ -180,9 +200,11 @@ TEST_F(MeteoFenetre, UnDocumentGardeSonFichierMeteoEtSesOptions)
     enregistre_sous(prefixe / "ciel.hdyn");
     EXPECT_EQ(octets(prefixe / "ciel.hdyn"), octets_de(document_courant));
 
-    // A file outside the document's folder is kept by its absolute path.
+    // A file outside the document's folder is kept by its absolute path;
+    // the document takes its site (8° E).
     const fs::path fichier = ECHANTILLONS / PVGIS_CSV;
     choisit_meteo(fichier);
+    EXPECT_EQ(document_courant.longitude, -8);
     enregistre_sous(prefixe / "meteo.hdyn");
     const Octets ecrit = octets(prefixe / "meteo.hdyn");
     ASSERT_GT(ecrit.size(), 160u);
@@ -201,9 +223,8 @@ TEST_F(MeteoFenetre, UnDocumentGardeSonFichierMeteoEtSesOptions)
     ASSERT_TRUE(fenetre->meteo());
     EXPECT_EQ(fenetre->meteo()->options().pertes_pct, 7);
     EXPECT_EQ(document_courant.meteo, attendu);
-    EXPECT_TRUE(finit_par(resume(), L"Source : PVGIS TMY (csv)\nSite du fichier : 45.000° Nord, 8.000° Est, altitude "
-                                    L"250 m, horloge UTC\nLe site du document diffère de celui du fichier "
-                                    L"(longitude) : le calcul prend celui du fichier.\n"))
+    EXPECT_TRUE(finit_par(resume(), L"Source : PVGIS TMY (csv)\nSite du fichier : 45,000° Nord, 8,000° Est, altitude "
+                                    L"250 m, horloge UTC\n" + chaine_fr(L"7")))
         << resume();
 }
 
@@ -225,7 +246,7 @@ TEST_F(MeteoFenetre, UnFichierDansLeDossierDuDocumentVoyageAvecLui)
         EXPECT_TRUE(fenetre->meteo()) << garde;
         // Held absolute in memory, where the file now is.
         EXPECT_EQ(document_courant.meteo.fichier, (ailleurs / garde).u8string());
-        EXPECT_TRUE(finit_par(resume(), L"(longitude) : le calcul prend celui du fichier.\n")) << resume();
+        EXPECT_TRUE(finit_par(resume(), L"horloge UTC\n" + chaine_fr(L"7"))) << resume();
         commande(ID_ENREGISTRER);
         EXPECT_EQ(octets(ailleurs / "doc.hdyn"), ecrit) << garde;
         fs::remove_all(ailleurs);
@@ -322,9 +343,11 @@ TEST_F(DefautAvecMeteo, LeDocumentParDefautLitSonFichierMeteo)
 {
     ASSERT_TRUE(fenetre->meteo());
     EXPECT_EQ(document_courant.meteo.fichier, (documents / "sandpoint.csv").u8string());
-    EXPECT_TRUE(finit_par(resume(), L"Fichier météo : sandpoint.csv\nSource : NREL TMY3\nSite du fichier : 55.317° "
-                                    L"Nord, 160.517° Ouest, altitude 7 m, horloge UTC\u22129\nLe site du document "
+    // Opened, not chosen: the document keeps its site, and the summary says
+    // it differs.
+    EXPECT_TRUE(finit_par(resume(), L"Fichier météo : sandpoint.csv\nSource : NREL TMY3\nSite du fichier : 55,317° "
+                                    L"Nord, 160,517° Ouest, altitude 7 m, horloge UTC\u22129\nLe site du document "
                                     L"diffère de celui du fichier (latitude, longitude, décalage horaire) : le calcul "
-                                    L"prend celui du fichier.\n"))
+                                    L"prend celui du fichier.\n" + chaine_fr(L"14,0757")))
         << resume();
 }

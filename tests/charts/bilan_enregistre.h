@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// A printout that also keeps what it writes, cell by cell.
+// A printout that also keeps what it writes, cell by cell, and the lines
+// of its caption with the caption's cell.
 class BilanEnregistre : public BilanPrintout
 {
 public:
@@ -22,8 +23,36 @@ public:
         ecrits.push_back({texte, {colonne, ligne}});
         BilanPrintout::ecrit_cellule(texte, colonne, ligne);
     }
+    void ecrit_ligne_legende(const std::wstring& texte, Cellule cellule, std::size_t k) override
+    {
+        if (k == 0)
+            legende.clear();
+        legende.push_back({texte, cellule});
+        BilanPrintout::ecrit_ligne_legende(texte, cellule, k);
+    }
     std::vector<Texte_place> ecrits;
+    std::vector<Texte_place> legende;
 };
+
+// The height of a line of the caption's font and the width of a text in
+// it, on the context.
+inline int hauteur_legende(wxDC& dc)
+{
+    const wxFont police = dc.GetFont();
+    dc.SetFont(BilanPrintout::police_legende());
+    const int h = dc.GetCharHeight();
+    dc.SetFont(police);
+    return h;
+}
+inline double largeur_en_legende(wxDC& dc, const std::wstring& texte)
+{
+    const wxFont police = dc.GetFont();
+    dc.SetFont(BilanPrintout::police_legende());
+    wxCoord l = 0, h = 0;
+    dc.GetTextExtent(texte, &l, &h);
+    dc.SetFont(police);
+    return l;
+}
 
 // The bitmap as drawn so far; dc draws into it again after.
 inline wxImage copie_dessinee(wxMemoryDC& dc, wxBitmap& image)

@@ -22,7 +22,7 @@
 namespace {
 
 // n hours of a made-up weather table and its 12 months, with a caption of
-// three forms: what the printout is given, independent of any file.
+// one short line: what the printout is given, independent of any file.
 Rapport_meteo rapport_a_la_main(std::size_t n, std::int32_t langue)
 {
     Rapport_meteo r;
@@ -33,9 +33,7 @@ Rapport_meteo rapport_a_la_main(std::size_t n, std::int32_t langue)
     r.tableau.bilans.periode = {1700, 1500.04, 1300.04, 1300.04, 0.7654};
     for (std::int32_t m = 1; m <= 12; ++m)
         r.tableau.bilans.parts.push_back({23, m, 0, {0, 0, 100.04 + m, 0, 0}});
-    // The first two wider than any page, the last narrow.
-    r.formes_legende = {L"essai.hdyn \u2014 " + std::wstring(600, L'W'), L"essai.hdyn \u2014 " + std::wstring(400, L'W'),
-                        L"essai.hdyn \u2014 pvgis.csv, perez"};
+    r.legende = {{L"essai.hdyn", L""}, {L"pvgis.csv", L" \u2014 "}, {L"perez", L", "}};
     r.langue = langue;
     return r;
 }
@@ -77,7 +75,9 @@ TEST_F(BilanMeteo, ChaquePageEcritCeQueDitLaMiseEnPage)
         bilan->OnPreparePrinting();
         const std::int32_t l = bilan->lignes_utiles();
         ASSERT_GE(l, 50); // an A4 page on the screen
-        const std::size_t n = std::size_t(2 * l - 2 + 5);
+        // The caption of one line: the page number on row 3.
+        ASSERT_EQ(bilan->marge_haute, 3);
+        const std::size_t n = std::size_t(2 * (l - 3) + 5);
         dessine(rapport_a_la_main(n, langue));
         bilan->OnPreparePrinting();
         ASSERT_EQ(bilan->lignes_utiles(), l);
@@ -90,18 +90,17 @@ TEST_F(BilanMeteo, ChaquePageEcritCeQueDitLaMiseEnPage)
             bilan->ecrits.clear();
             ASSERT_TRUE(bilan->OnPrintPage(page));
             ASSERT_FALSE(bilan->ecrits.empty());
-            // The caption first, at its cell: the compact form, the only one an A4 page holds.
-            EXPECT_EQ(bilan->ecrits.front(), (Texte_place{L"essai.hdyn \u2014 pvgis.csv, perez", {2, 1}}));
-            const std::vector<Texte_place> page_seule(bilan->ecrits.begin() + 1, bilan->ecrits.end());
-            EXPECT_EQ(page_seule, textes_page_meteo(page, tableau, l, langue)) << page;
+            // The caption at its cell, on one line.
+            EXPECT_EQ(bilan->legende, (std::vector<Texte_place>{{L"essai.hdyn \u2014 pvgis.csv, perez", {2, 1}}}));
+            EXPECT_EQ(bilan->ecrits, textes_page_meteo(page, tableau, l, langue)) << page;
         }
-        // The last month's line, on page 2 at the 16th row after the samples' first.
+        // The last month's line, on page 2 at the 16th row after the samples' first (row 7).
         const Texte_place decembre = bilan->ecrits.back();
-        EXPECT_EQ(decembre, (Texte_place{L" 112.0 kWh", {18, 6 + 5 + 2 + 11}}));
+        EXPECT_EQ(decembre, (Texte_place{langue == 0 ? L" 112,0 kWh" : L" 112.0 kWh", {18, 7 + 5 + 2 + 11}}));
         const std::wstring energie = langue == 0 ? L"Production AC sur la période" : L"AC yield over this period";
         EXPECT_NE(std::find_if(bilan->ecrits.begin(), bilan->ecrits.end(),
                                [&](const Texte_place& t) {
-                                   return t.texte.rfind(energie, 0) == 0 && t.cellule == Cellule{2, 11};
+                                   return t.texte.rfind(energie, 0) == 0 && t.cellule == Cellule{2, 12};
                                }),
                   bilan->ecrits.end());
     }
@@ -109,8 +108,9 @@ TEST_F(BilanMeteo, ChaquePageEcritCeQueDitLaMiseEnPage)
 
 TEST_F(BilanMeteo, EncreALaPlaceDesCellules)
 {
-    // Three hours: rows 6 to 8; the energy on row 9, the months' title on
-    // 10, January to December on 11 to 22.
+    // Three hours: the names on row 4, the units on 5, the hours on rows
+    // 7 to 9; the energy on row 10, the months' title on 11, January to
+    // December on 12 to 23.
     dessine(rapport_a_la_main(3, 0));
     bilan->OnPreparePrinting();
     ASSERT_EQ(bilan->nb_pages, 1);
@@ -121,16 +121,23 @@ TEST_F(BilanMeteo, EncreALaPlaceDesCellules)
     const int w = cellule.x, h = cellule.y;
     ASSERT_GT(w, 0);
 
-    for (int ligne : {1, 3, 4, 6, 8, 9, 10, 11, 22})
+    for (int ligne : {1, 3, 4, 5, 7, 9, 10, 11, 12, 23})
         EXPECT_TRUE(encre_dans(im, 2 * w, ligne * h, 12 * w, (ligne + 1) * h)) << ligne;
-    for (int ligne : {0, 2, 5, 23, 40})
+    for (int ligne : {0, 2, 6, 24, 40})
         EXPECT_FALSE(encre_dans(im, 2 * w, ligne * h + 2, 70 * w, (ligne + 1) * h - 2)) << ligne;
-    // Each of the six columns of a sample, and the month column ends before the right group.
-    for (int colonne : colonnes_meteo)
-        EXPECT_TRUE(encre_dans(im, (2 + colonne) * w, 6 * h, (2 + colonne + 4) * w, 7 * h)) << colonne;
-    EXPECT_FALSE(encre_dans(im, 36 * w, 6 * h + 2, 70 * w, 9 * h - 2));
+    // Each of the six columns of a sample, below its title: the first
+    // sample's row is under the titles, not beside them.
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_TRUE(encre_dans(im, (2 + colonnes_meteo[k]) * w, 7 * h, (2 + colonnes_meteo[k] + 4) * w, 8 * h)) << k;
+        EXPECT_TRUE(encre_dans(im, (2 + colonnes_titres_meteo[k]) * w, 4 * h, (2 + colonnes_titres_meteo[k] + 3) * w,
+                               5 * h))
+            << k;
+    }
+    // The right group holds nothing: neither samples nor titles (the left
+    // group's "mois" may reach its edge, never its first title at 41).
+    EXPECT_FALSE(encre_dans(im, 39 * w, 3 * h + 2, 70 * w, 10 * h - 2));
     // The energy line reaches well past one group's width.
-    EXPECT_TRUE(encre_dans(im, 40 * w, 9 * h, 70 * w, 10 * h));
+    EXPECT_TRUE(encre_dans(im, 40 * w, 10 * h, 70 * w, 11 * h));
 }
 
 TEST(ApercuMeteo, LesPagesEtLesTitresDuRapportMeteo)
@@ -153,4 +160,39 @@ TEST(ApercuMeteo, LesPagesEtLesTitresDuRapportMeteo)
     ferme_apercus();
     parent->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+TEST_F(BilanMeteo, LesTitresDesDeuxGroupesAuDessusDeLeursHeures)
+{
+    // A full page: each group's names on row 4, units on row 5, nothing on
+    // row 6, its first hour on row 7; the left group's last title ends
+    // before the right group's first.
+    for (const std::int32_t langue : {0, 1}) {
+        SCOPED_TRACE(langue);
+        dessine(rapport_a_la_main(200, langue));
+        bilan->OnPreparePrinting();
+        ASSERT_TRUE(bilan->OnPrintPage(1));
+        const wxImage im = image_dessinee();
+        const wxSize cellule = cellule_de(dc);
+        const int w = cellule.x, h = cellule.y;
+        for (const int bord : {2, 37}) {
+            EXPECT_TRUE(encre_dans(im, bord * w, 4 * h, (bord + 34) * w, 5 * h)) << bord;
+            EXPECT_TRUE(encre_dans(im, bord * w, 5 * h, (bord + 20) * w, 6 * h)) << bord;
+            EXPECT_FALSE(encre_dans(im, bord * w, 6 * h + 2, (bord + 34) * w, 7 * h - 2)) << bord;
+            EXPECT_TRUE(encre_dans(im, bord * w, 7 * h, (bord + 34) * w, 8 * h)) << bord;
+        }
+        // Each title ends before the next one starts, in the table's font;
+        // "mois" or "month" before the right group's "AC".
+        const wchar_t* const titres[2][6] = {{L"AC", L"POA", L"Tcel", L"heure", L"jour", L"mois"},
+                                             {L"AC", L"POA", L"Tcel", L"hour", L"day", L"month"}};
+        const auto fin = [&](int k, int bord) {
+            wxCoord largeur = 0, hauteur = 0;
+            dc.GetTextExtent(titres[langue][k], &largeur, &hauteur);
+            return (bord + colonnes_titres_meteo[k]) * w + largeur;
+        };
+        // A blank of half a cell at least, so that the words read apart.
+        for (int k = 0; k < 5; ++k)
+            EXPECT_LT(fin(k, 2) + w / 2, (2 + colonnes_titres_meteo[k + 1]) * w) << titres[langue][k];
+        EXPECT_LT(fin(5, 2) + w / 2, (37 + colonnes_titres_meteo[0]) * w);
+    }
 }

@@ -16,6 +16,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -36,6 +37,7 @@ struct BilanDeTest : ::testing::Test
         reglages.decalage = 1;
         reglages.longitude = 0;
         reglages.heure_ete = false;
+        reglages.panneau.nature = 1; // monocrystalline, as the caption's names say
     }
 
     void TearDown() override
@@ -58,26 +60,22 @@ struct BilanDeTest : ::testing::Test
 
     wxImage image_dessinee() { return copie_dessinee(dc, image); }
 
-    // Width of a text in the caption's font, on the page's context.
-    double largeur_legende(const std::wstring& texte)
-    {
-        const wxFont police = dc.GetFont();
-        dc.SetFont(BilanPrintout::police_legende());
-        wxCoord l = 0, h = 0;
-        dc.GetTextExtent(texte, &l, &h);
-        dc.SetFont(police);
-        return l;
-    }
-
+    // The caption of the settings of SetUp, written out: the panel's 20 m²
+    // of monocrystalline cells at 20 % make 4 kWp.
     const Noms_rapport noms{L"essai.hdyn", L"Monocristallin"};
-    // The two forms of the caption of the settings of SetUp, written out.
-    const std::wstring legende_complete =
-        L"essai.hdyn \u2014 Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été Inactive \u2014 Azimut 180°, "
-        L"Pendage 30°, Surface 20 m², Monocristallin \u2014 Début de mesure h 11 j 1 m 3 a 20, Durée de mesure j 1, "
-        L"Incrément h 6";
-    const std::wstring legende_compacte =
-        L"essai.hdyn \u2014 Lat. 45°, Lon. 0°, GMT+1 \u2014 Azimut 180°, Pendage 30°, 20 m², Monocristallin \u2014 "
-        L"h 11 j 1 m 3 a 20, Durée de mesure j 1, Incrément h 6";
+    const std::vector<std::wstring> legende = {
+        L"essai.hdyn \u2014 Latitude 45°, Longitude 0°, Décalage 1 h, Heure d'été Inactive",
+        L"Azimut 180°, Pendage 30°, Surface 20 m², Monocristallin, 4 kWc",
+        L"Début de mesure h 11 j 1 m 3 a 20, Durée de mesure j 1, Incrément h 6"};
+
+    // The top margin of a caption of n lines: rows 1 to r, a blank row,
+    // then the page number on row r + 2; r the rows of the table's font the
+    // lines of the caption's take.
+    int marge_haute_pour(std::size_t n)
+    {
+        const int h_legende = hauteur_legende(dc), h = cellule_de(dc).y;
+        return int(std::ceil(double(n) * h_legende / h - 1e-9)) + 2;
+    }
 
     std::unique_ptr<BilanEnregistre> bilan;
     wxBitmap image;
@@ -118,25 +116,23 @@ TEST_F(BilanDeTest, PageEntiere)
     EXPECT_GE(bilan->lignes_utiles(), 50); // an A4 page on the screen
 
     ASSERT_TRUE(bilan->OnPrintPage(1));
-    // First the caption, in the top margin: an A4 page across holds its
-    // compact form, or a cut one in a wide font.
-    ASSERT_FALSE(bilan->ecrits.empty());
-    const Texte_place legende = bilan->ecrits.front();
-    EXPECT_EQ(legende.cellule, (Cellule{2, 1}));
-    EXPECT_TRUE(legende.texte == legende_compacte ||
-                (legende.texte.back() == L'\u2026' &&
-                 legende_compacte.compare(0, legende.texte.size() - 1, legende.texte, 0, legende.texte.size() - 1) == 0))
-        << testing::PrintToString(legende.texte);
-    bilan->ecrits.erase(bilan->ecrits.begin());
+    // The caption in the top margin from row 1: an A4 page across holds
+    // each of its three lines whole.
+    ASSERT_EQ(bilan->legende.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(bilan->legende[k], (Texte_place{legende[k], {2, 1}})) << k;
+    // The page number below it and a blank row.
+    const std::int32_t m = marge_haute_pour(3);
+    EXPECT_EQ(bilan->marge_haute, m);
     std::vector<Texte_place> attendus = {
-        {L"PAGE  1", {2, 3}}, {L"Puissance", {2, 4}}, {L"Incidence", {12, 4}},
-        {L"heur", {22, 4}},   {L"jour", {27, 4}},     {L"mois", {32, 4}},
+        {L"PAGE  1", {2, m}}, {L"Puissance", {2, m + 1}}, {L"Incidence", {12, m + 1}},
+        {L"heur", {22, m + 1}},   {L"jour", {27, m + 1}},     {L"mois", {32, m + 1}},
     };
     // Legal time: 11:00, 17:00, 23:00 on 1 March, 05:00 and 11:00 on 2 March.
     const wchar_t* heures[] = {L"11", L"17", L"23", L" 5", L"11"};
     const wchar_t* jours[] = {L" 1", L" 1", L" 1", L" 2", L" 2"};
     for (std::int32_t k = 0; k < 5; ++k) {
-        const std::int32_t ligne = 6 + k;
+        const std::int32_t ligne = m + 3 + k;
         attendus.push_back({puissances[std::size_t(k)], {2, ligne}});
         attendus.push_back({incidences[std::size_t(k)], {12, ligne}});
         attendus.push_back({heures[k], {22, ligne}});
@@ -144,7 +140,7 @@ TEST_F(BilanDeTest, PageEntiere)
         attendus.push_back({L" 3", {32, ligne}});
     }
     attendus.push_back(
-        {L"Production sur la période" + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh", {2, 11}});
+        {L"Production sur la période" + formate_reel(L" = %6.1f", energie / 1000.0) + L" kWh", {2, m + 8}});
     EXPECT_EQ(bilan->ecrits, attendus);
     // 23:00 in March: no light.
     EXPECT_EQ(bilan->ecrits[6 + 2 * 5].texte, L" 0");
@@ -173,18 +169,25 @@ TEST_F(BilanDeTest, EncreALaPlaceDesCellules)
     // Background everywhere but the frame and the texts.
     EXPECT_EQ(im.GetRed(400, 1000), 254);
     EXPECT_EQ(im.GetGreen(400, 1000), 255);
-    // Caption on row 1, title on row 3, titles on row 4, samples on rows 6
-    // to 10, energy on 11.
-    for (int ligne : {1, 3, 4, 6, 10, 11})
+    // The caption's three lines from row 1, each a line of its font below
+    // the one before; the title on row m, titles on m + 1, samples on m + 3
+    // to m + 7, energy on m + 8.
+    const int m = marge_haute_pour(3), hl = hauteur_legende(dc);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(encre_dans(im, 2 * w, h + k * hl, 12 * w, h + (k + 1) * hl)) << k;
+    for (int ligne : {m, m + 1, m + 3, m + 7, m + 8})
         EXPECT_TRUE(encre_dans(im, 2 * w, ligne * h, 12 * w, (ligne + 1) * h)) << ligne;
-    // Rows 0 and 2, row 5 and the rows after the energy stay blank, and so
-    // does the right group, which this page does not reach.
-    for (int ligne : {0, 2, 5, 12, 30})
+    // Row 0, the rows between the caption and the title, row m + 2 and the
+    // rows after the energy stay blank, and so does the right group, which
+    // this page does not reach.
+    EXPECT_FALSE(encre_dans(im, 2 * w, 2, 70 * w, h - 2));
+    EXPECT_FALSE(encre_dans(im, 2 * w, h + 3 * hl + 2, 70 * w, m * h - 2));
+    for (int ligne : {m + 2, m + 9, 30})
         EXPECT_FALSE(encre_dans(im, 2 * w, ligne * h + 2, 70 * w, (ligne + 1) * h - 2)) << ligne;
-    EXPECT_FALSE(encre_dans(im, 37 * w, 6 * h, 70 * w, 11 * h));
+    EXPECT_FALSE(encre_dans(im, 37 * w, (m + 3) * h, 70 * w, (m + 8) * h));
     // The month column of the first sample, and nothing left of the table.
-    EXPECT_TRUE(encre_dans(im, 32 * w, 6 * h, 35 * w, 7 * h));
-    EXPECT_FALSE(encre_dans(im, 3, 3 * h, 2 * w - 1, 12 * h));
+    EXPECT_TRUE(encre_dans(im, 32 * w, (m + 3) * h, 35 * w, (m + 4) * h));
+    EXPECT_FALSE(encre_dans(im, 3, 3 * h, 2 * w - 1, (m + 9) * h));
 }
 
 TEST_F(BilanDeTest, SansContexte)
@@ -211,17 +214,19 @@ TEST_F(BilanDeTest, PageTropPetite)
     for (int page = 1; page <= 3; ++page) {
         bilan->ecrits.clear();
         ASSERT_TRUE(bilan->OnPrintPage(page));
-        // After the caption and the 6 titles, 5 texts a sample, then the
-        // energy on page 3.
+        // After the 6 titles, 5 texts a sample, then the energy on page 3;
+        // both samples at the top of the right group, below the caption.
+        const std::int32_t m = bilan->marge_haute;
         const std::size_t fin = bilan->ecrits.size() - (page == 3 ? 1 : 0);
         std::vector<Cellule> cellules;
-        for (std::size_t k = 7; k < fin; k += 5)
+        for (std::size_t k = 6; k < fin; k += 5)
             cellules.push_back(bilan->ecrits[k].cellule);
         const std::vector<Cellule> attendues =
-            page < 3 ? std::vector<Cellule>{{37, 4}, {37, 5}} : std::vector<Cellule>{{37, 4}};
+            page < 3 ? std::vector<Cellule>{{37, m + 1}, {37, m + 2}} : std::vector<Cellule>{{37, m + 1}};
         EXPECT_EQ(cellules, attendues) << page;
+        EXPECT_FALSE(bilan->legende.empty());
     }
-    EXPECT_EQ(bilan->ecrits.back().cellule, (Cellule{37, 5})); // the energy line
+    EXPECT_EQ(bilan->ecrits.back().cellule, (Cellule{37, bilan->marge_haute + 2})); // the energy line
 }
 
 TEST_F(BilanDeTest, EchelleDuZoom)
@@ -239,56 +244,69 @@ TEST_F(BilanDeTest, EchelleDuZoom)
     EXPECT_NEAR(bilan->lignes_par_page(), lignes, 1);
 }
 
-TEST_F(BilanDeTest, LegendeSelonLaLargeurDeLaPage)
+TEST_F(BilanDeTest, LaLegendeSurAutantDeLignesQueLaPageEnDemande)
 {
     // Pages of every width at a scale of 1: A4 across and along, A5 across
-    // and a strip. The caption is the first form of the two that the room
-    // from its cell to the right margin holds, else the compact one cut; it
-    // is drawn there, on every page, and nowhere past the margin.
+    // and a strip. The caption takes as many lines as the room from its
+    // cell to the right margin needs, none wider, nothing left out; the
+    // table starts below it, on every page.
     const struct
     {
         int largeur, hauteur, largeur_imprimante;
-    } cas[] = {{794, 1123, 4961}, {1123, 794, 7016}, {559, 794, 3496}, {256, 600, 1600}};
+    } cas[] = {{1123, 794, 7016}, {794, 1123, 4961}, {559, 794, 3496}, {256, 600, 1600}};
     // Twelve days hourly, 289 samples: a few pages.
     reglages.duree = Date_duree_PV(0, 0, 12, 0, 0);
     reglages.increment = Date_duree_PV(0, 1, 0, 0, 0);
-    const auto periode = [](std::wstring forme) {
-        const std::wstring avant = L"Durée de mesure j 1, Incrément h 6";
-        return forme.replace(forme.find(avant), avant.size(), L"Durée de mesure j 12, Incrément h 1");
-    };
-    const std::wstring complete = periode(legende_complete), compacte = periode(legende_compacte);
+    std::wstring tout;
+    for (std::wstring ligne : legende) {
+        const std::size_t periode = ligne.find(L"j 1, Incrément h 6");
+        if (periode != std::wstring::npos)
+            ligne.replace(periode, 18, L"j 12, Incrément h 1");
+        for (const wchar_t c : ligne)
+            if (c != L' ')
+                tout += c;
+    }
+    std::size_t lignes_avant = 0;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.largeur);
         dessine_sur(c.largeur, c.hauteur, c.largeur_imprimante);
         bilan->OnPreparePrinting();
         ASSERT_GE(bilan->nb_pages, 2);
         const wxSize cellule = cellule_de(dc);
-        const int w = cellule.x, h = cellule.y;
+        const int w = cellule.x, h = cellule.y, hl = hauteur_legende(dc);
         const double place = c.largeur - 4 * w;
         for (int page : {1, bilan->nb_pages}) {
             bilan->ecrits.clear();
             ASSERT_TRUE(bilan->OnPrintPage(page));
-            const Texte_place legende = bilan->ecrits.front();
-            EXPECT_EQ(legende.cellule, (Cellule{2, 1}));
-            if (largeur_legende(complete) <= place) {
-                EXPECT_EQ(legende.texte, complete);
-            } else if (largeur_legende(compacte) <= place) {
-                EXPECT_EQ(legende.texte, compacte);
-            } else {
-                ASSERT_EQ(legende.texte.back(), L'\u2026');
-                EXPECT_EQ(compacte.compare(0, legende.texte.size() - 1, legende.texte, 0, legende.texte.size() - 1),
-                          0);
-                EXPECT_LE(largeur_legende(legende.texte), place);
+            ASSERT_GE(bilan->legende.size(), 3u);
+            std::wstring lu;
+            for (const Texte_place& l : bilan->legende) {
+                EXPECT_EQ(l.cellule, (Cellule{2, 1}));
+                EXPECT_LE(largeur_en_legende(dc, l.texte), place) << testing::PrintToString(l.texte);
+                for (const wchar_t car : l.texte)
+                    if (car != L' ')
+                        lu += car;
             }
+            EXPECT_EQ(lu, tout);
+            // The page number below the caption's rows and a blank one.
+            EXPECT_EQ(bilan->marge_haute, marge_haute_pour(bilan->legende.size()));
+            EXPECT_EQ(bilan->ecrits.front(), (Texte_place{formate(L"PAGE %2lld", page), {2, bilan->marge_haute}}));
         }
-        // Ink on the caption's row from its cell, none past the right margin
-        // (the page's frame aside), none on the rows around it.
+        // Narrower pages, more lines.
+        EXPECT_GE(bilan->legende.size(), lignes_avant);
+        lignes_avant = bilan->legende.size();
+        // Ink on the caption's lines from its cell, none past the right
+        // margin (the page's frame aside), none above it or between it and
+        // the page number.
         const wxImage im = image_dessinee();
-        EXPECT_TRUE(encre_dans(im, 2 * w, h, 2 * w + 40, 2 * h));
-        EXPECT_FALSE(encre_dans(im, c.largeur - 2 * w + 1, h, c.largeur - 3, 2 * h));
+        const int n = int(bilan->legende.size());
+        EXPECT_TRUE(encre_dans(im, 2 * w, h, 2 * w + 40, h + hl));
+        EXPECT_TRUE(encre_dans(im, 2 * w, h + (n - 1) * hl, c.largeur - 2 * w, h + n * hl));
+        EXPECT_FALSE(encre_dans(im, c.largeur - 2 * w + 1, h, c.largeur - 3, h + n * hl));
         EXPECT_FALSE(encre_dans(im, 3, 2, c.largeur - 3, h - 1));
-        EXPECT_FALSE(encre_dans(im, 3, 2 * h + 1, c.largeur - 3, 3 * h - 1));
+        EXPECT_FALSE(encre_dans(im, 3, h + n * hl + 1, c.largeur - 3, bilan->marge_haute * h - 1));
     }
+    EXPECT_GT(lignes_avant, 3u); // the strip
 }
 
 TEST(ZoneDansLesMarges, LesMargesEnMillimetresSurLePapier)

@@ -308,6 +308,26 @@ TEST(LegendeRapport, CelluleSansChevauchementDansLaPage)
     }
 }
 
+TEST(LegendeRapport, UneLegendeDePlusieursRangs)
+{
+    // A caption of r rows ends on the row before the blank one above the
+    // page number; a short page pulls it up, never above row 0.
+    const Marges_rapport cinq{2, 5, 5, 2};
+    const struct
+    {
+        std::int32_t lignes_page;
+        Marges_rapport marges;
+        std::int32_t rangs;
+        std::int32_t ligne;
+    } cas[] = {
+        {70, cinq, 3, 1}, {70, {2, 5, 3, 2}, 1, 1}, {70, {2, 5, 7, 2}, 3, 3}, {70, cinq, 0, 3},
+        {4, cinq, 3, 0},  {6, cinq, 3, 1},         {2, cinq, 3, 0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(cellule_legende(c.lignes_page, c.marges, c.rangs), (Cellule{2, c.ligne}))
+            << c.lignes_page << " rows, top margin " << c.marges.marge_haute << ", " << c.rangs << " rows";
+}
+
 TEST(LegendeRapport, LargeurDisponible)
 {
     // From the caption's cell to a right margin of marge_gauche cells.
@@ -315,125 +335,4 @@ TEST(LegendeRapport, LargeurDisponible)
     EXPECT_DOUBLE_EQ(largeur_legende(1123, 7.5, {19, 0}, {2, 5, 0, 2}), 1123 - 21 * 7.5);
     EXPECT_DOUBLE_EQ(largeur_legende(30, 8, {2, 1}), 0); // a page narrower than its margins
     EXPECT_DOUBLE_EQ(largeur_legende(0, 0, {2, 1}), 0);  // no device context
-}
-
-namespace {
-
-// 21 June of year 20 at 10:00 GMT, one day every hour, two degrees east,
-// one hour east of GMT with daylight saving: 12:00 legal time.
-Document_PV document_d_ete()
-{
-    Document_PV d;
-    d.debut = Date_PV(0, 10, 21, 6, 20);
-    d.duree = Date_duree_PV(0, 0, 1, 0, 0);
-    d.increment = Date_duree_PV(0, 1, 0, 0, 0);
-    d.longitude = -2;
-    d.decalage = 1;
-    d.heure_ete = true;
-    return d;
-}
-
-} // namespace
-
-TEST_F(PagesRapport, FormesDeLaLegende)
-{
-    // Other site values are in force: the caption takes the document's.
-
-    Document_PV hiver;
-    hiver.debut = Date_PV(0, 15, 2, 1, 0); // year 0: 10:00 legal time five hours west
-    hiver.duree = Date_duree_PV();
-    hiver.increment = Date_duree_PV(0, 0, 0, 1, 0);
-    hiver.decalage = -5;
-    hiver.panneau.azimut = 90;
-    hiver.panneau.pendage = 0;
-    hiver.panneau.latitude = -33;
-    hiver.panneau.surface = 10000;
-
-    const struct
-    {
-        std::int32_t langue;
-        Document_PV document;
-        Noms_rapport noms;
-        const wchar_t *complete, *compacte;
-    } cas[] = {
-        {0, document_d_ete(), {L"site.hdyn", L"Polycristallin"},
-         L"site.hdyn \u2014 Latitude 45°, Longitude -2°, Décalage 1 h, Heure d'été active \u2014 Azimut 180°, "
-         L"Pendage 30°, Surface 20 m², Polycristallin \u2014 Début de mesure h 12 j 21 m 6 a 20, Durée de mesure "
-         L"j 1, Incrément h 1",
-         L"site.hdyn \u2014 Lat. 45°, Lon. -2°, GMT+1, Heure d'été \u2014 Azimut 180°, Pendage 30°, 20 m², "
-         L"Polycristallin \u2014 h 12 j 21 m 6 a 20, Durée de mesure j 1, Incrément h 1"},
-        {1, document_d_ete(), {L"site.hdyn", L""},
-         L"site.hdyn \u2014 Latitude 45°, Longitude -2°, Hour gap 1 h, Daylight saving time enabled \u2014 "
-         L"Azimut 180°, Dip 30°, Surface 20 m² \u2014 Starting hour h 12 d 21 m 6 y 20, Measurement length d 1, "
-         L"Increment h 1",
-         L"site.hdyn \u2014 Lat. 45°, Lon. -2°, GMT+1, Daylight saving time \u2014 Azimut 180°, Dip 30°, 20 m² "
-         L"\u2014 h 12 d 21 m 6 y 20, Measurement length d 1, Increment h 1"},
-        // No name, no known kind, no daylight saving, year 0, a null length.
-        {0, hiver, {L"", L""},
-         L"Sans titre \u2014 Latitude -33°, Longitude 0°, Décalage -5 h, Heure d'été Inactive \u2014 Azimut 90°, "
-         L"Pendage 0°, Surface 10000 m² \u2014 Début de mesure h 10 j 2 m 1, Durée de mesure h 0, Incrément m 1",
-         L"Sans titre \u2014 Lat. -33°, Lon. 0°, GMT-5 \u2014 Azimut 90°, Pendage 0°, 10000 m² \u2014 h 10 j 2 m 1, "
-         L"Durée de mesure h 0, Incrément m 1"},
-        {1, hiver, {L"", L""},
-         L"untitled \u2014 Latitude -33°, Longitude 0°, Hour gap -5 h, Daylight saving time disabled \u2014 "
-         L"Azimut 90°, Dip 0°, Surface 10000 m² \u2014 Starting hour h 10 d 2 m 1, Measurement length h 0, "
-         L"Increment m 1",
-         L"untitled \u2014 Lat. -33°, Lon. 0°, GMT-5 \u2014 Azimut 90°, Dip 0°, 10000 m² \u2014 h 10 d 2 m 1, "
-         L"Measurement length h 0, Increment m 1"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.complete)));
-        EXPECT_EQ(formes_legende(c.document, c.noms, c.langue), (std::vector<std::wstring>{c.complete, c.compacte}));
-    }
-
-    // A long name keeps its first 15 and last 16 characters in the compact form.
-    const std::vector<std::wstring> formes =
-        formes_legende(document_d_ete(), {L"abcdefghijklmnopqrstuvwxyz0123456789.hdyn", L""}, 1);
-    EXPECT_EQ(formes[0].substr(0, 43), L"abcdefghijklmnopqrstuvwxyz0123456789.hdyn \u2014");
-    EXPECT_EQ(formes[1].substr(0, 34), L"abcdefghijklmno\u2026z0123456789.hdyn \u2014");
-}
-
-TEST_F(PagesRapport, LegendeAjusteeALaLargeur)
-{
-    // One unit a character.
-    const auto caracteres = [](const std::wstring& t) { return double(t.size()); };
-    const Document_PV d = document_d_ete();
-    const Noms_rapport noms{L"site.hdyn", L"Polycristallin"};
-    const std::vector<std::wstring> formes = formes_legende(d, noms, 0);
-    const double complete = double(formes[0].size()), compacte = double(formes[1].size());
-    ASSERT_LT(compacte, complete);
-
-    const struct
-    {
-        double largeur;
-        std::wstring attendu;
-    } cas[] = {
-        {1000, formes[0]},
-        {complete, formes[0]},
-        {complete - 1, formes[1]},
-        {compacte, formes[1]},
-        // Cut after whole items: 39 characters fit, up to "GMT+1, ".
-        {40, L"site.hdyn \u2014 Lat. 45°, Lon. -2°, GMT+1\u2026"},
-        // 37 fit, up to "GMT+1" and no further: it is whole.
-        {38, L"site.hdyn \u2014 Lat. 45°, Lon. -2°, GMT+1\u2026"},
-        // 52 fit, into the " \u2014 " after "Heure d'été": that item is whole.
-        {53, L"site.hdyn \u2014 Lat. 45°, Lon. -2°, GMT+1, Heure d'été\u2026"},
-        // 35 fit, up to "GMT": "GMT+1" is left out whole.
-        {36, L"site.hdyn \u2014 Lat. 45°, Lon. -2°\u2026"},
-        // 11 fit, "site.hdyn \u2014": no whole item but the name.
-        {12, L"site.hdyn\u2026"},
-        // Within the name when not even it fits.
-        {6, L"site.\u2026"},
-        {1, L"\u2026"},
-        {0.5, L"\u2026"}, // nothing fits: the ellipsis alone
-    };
-    for (const auto& c : cas)
-        EXPECT_EQ(texte_legende(d, noms, 0, c.largeur, caracteres), c.attendu) << c.largeur;
-
-    // Whatever the room, the caption takes no more, down to the ellipsis.
-    for (int largeur = 1; largeur <= 250; ++largeur) {
-        const std::wstring t = texte_legende(d, noms, 0, largeur, caracteres);
-        EXPECT_LE(caracteres(t), largeur) << largeur;
-        EXPECT_EQ(t.back() == L'\u2026', largeur < compacte) << largeur;
-    }
 }

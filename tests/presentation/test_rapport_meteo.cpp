@@ -76,30 +76,57 @@ Options_meteo isotrope()
 
 } // namespace
 
+TEST(RapportMeteo, ChaqueGroupeSousSesTitres)
+{
+    // By hand from the layout: with L rows, each group holds L - 3 samples
+    // from row 7, below its names (row 4), units (5) and a blank row (6);
+    // the left group first.
+    const struct
+    {
+        std::int32_t page;
+        std::int64_t n;
+        std::int32_t l;
+        std::vector<std::pair<std::int64_t, Cellule>> places;
+    } cas[] = {
+        {1, 8, 6, {{0, {2, 7}}, {1, {2, 8}}, {2, {2, 9}}, {3, {37, 7}}, {4, {37, 8}}, {5, {37, 9}}}},
+        {2, 8, 6, {{6, {2, 7}}, {7, {2, 8}}}},
+        {3, 8, 6, {}},
+        {0, 8, 6, {}},
+        {1, 0, 6, {}},
+        // Below 4 rows a group keeps one row.
+        {2, 5, 1, {{2, {2, 7}}, {3, {37, 7}}}},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::pair<std::int64_t, Cellule>> places;
+        for (const Place_echantillon& p : dispose_page_meteo(c.page, c.n, c.l))
+            places.push_back({p.indice, p.cellule});
+        EXPECT_EQ(places, c.places) << "page " << c.page << " of " << c.n << " samples, L " << c.l;
+    }
+}
+
 TEST(RapportMeteo, PlaceDesLignesApresLeTableauEtPages)
 {
-    // By hand from the layout: with L rows, the left group holds L - 2
-    // samples from row 6, the right one L from row 4, to row L + 3; lines
-    // after the table take rows 4 to L + 3 of a page of their own, or follow
-    // a left group's last sample. Line k is the last of k + 1, so its page
-    // is their page count.
+    // By hand from the layout: with L rows, a group's samples take rows 7 to
+    // L + 3; lines after the table take rows 4 to L + 3 of a page of their
+    // own, or follow a left group's last sample. Line k is the last of
+    // k + 1, so its page is their page count.
     const struct
     {
         std::int64_t n, k;
         std::int32_t l, page, ligne;
     } cas[] = {
         {0, 0, 6, 1, 4},  {0, 5, 6, 1, 9},   {0, 6, 6, 2, 4},  {0, 12, 6, 3, 4},
-        {2, 1, 6, 1, 9},  {2, 2, 6, 2, 4},   // two samples on rows 6 and 7
-        {2, 13, 6, 3, 9},                    // the energy, a title and 12 months
-        {3, 0, 6, 1, 9},  {3, 1, 6, 2, 4},   // after row 8 of the left group, row 9 is left
-        {4, 0, 6, 2, 4},                     // the left group full to the bottom
-        {5, 0, 6, 2, 4},  {10, 0, 6, 2, 4},  // samples in the right group: a page of their own
-        {11, 0, 6, 2, 7}, {11, 3, 6, 3, 4},  // one sample on page 2, at row 6
-        {20, 0, 6, 3, 4},
-        // 8760 hours on 60 useful rows (118 a page): 75 pages, the last
-        // holding 28 samples in its left group (rows 6 to 33), then the lines.
-        {8760, 13, 60, 75, 47}, {8760, 29, 60, 75, 63}, {8760, 30, 60, 76, 4},
-        // Below 10 rows, as with L = 2: two samples a page, both on the right.
+        {2, 0, 6, 1, 9},  {2, 1, 6, 2, 4},   // two samples on rows 7 and 8
+        {2, 13, 6, 4, 4},                    // the energy, a title and 12 months
+        {3, 0, 6, 2, 4},                     // the left group full to the bottom
+        {4, 0, 6, 2, 4},  {6, 0, 6, 2, 4},   // samples in the right group: a page of their own
+        {7, 0, 6, 2, 8},  {7, 1, 6, 2, 9},  {7, 2, 6, 3, 4}, // one sample on page 2, at row 7
+        // 8760 hours on 60 useful rows (114 a page): 77 pages, the last
+        // holding 96 samples, 39 of them in its right group.
+        {8760, 0, 60, 78, 4}, {8760, 59, 60, 78, 63}, {8760, 60, 60, 79, 4},
+        // 238 hours: the third page's 10 in its left group, rows 7 to 16.
+        {238, 0, 60, 3, 17}, {238, 46, 60, 3, 63}, {238, 47, 60, 4, 4},
+        // Below 4 rows, as with L = 4: two samples a page, one a group.
         {3, 0, 1, 3, 4},
     };
     for (const auto& c : cas) {
@@ -109,7 +136,7 @@ TEST(RapportMeteo, PlaceDesLignesApresLeTableauEtPages)
         EXPECT_EQ(compte_pages_meteo(c.n, c.k + 1, c.l), c.page) << c.n << " samples, line " << c.k;
     }
     // No line at all: the samples' pages, and one for none.
-    EXPECT_EQ(compte_pages_meteo(20, 0, 6), 2);
+    EXPECT_EQ(compte_pages_meteo(20, 0, 6), 4);
     EXPECT_EQ(compte_pages_meteo(0, 0, 6), 1);
 }
 
@@ -119,30 +146,34 @@ TEST(RapportMeteo, TextesDUnePageDansLesDeuxLangues)
     const struct
     {
         std::int32_t langue;
-        std::wstring heure, jour, mois, energie, titre_parts;
+        std::wstring heure, jour, mois, annee;
+        std::vector<std::wstring> valeurs; // the two hours' power and temperature, the months' energies
+        std::wstring energie, titre_parts;
     } cas[] = {
-        {0, L"heur", L"jour", L"mois",
-         L"Production AC sur la période = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWc, PR 81.2 %)",
+        {0, L"heure", L"jour", L"mois", L"a 23", {L"  812,3", L" 61,6", L"    0,0", L" -3,3", L" 101,0 kWh", L" 102,0 kWh"},
+         L"Production AC sur la période = 1234,6 kWh (DC 1300,2 kWh, 1234,6 kWh/kWc, PR 81,2 %)",
          L"Production par mois"},
-        {1, L"hour", L"day", L"mont", L"AC yield over this period = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWp, PR 81.2 %)",
+        {1, L"hour", L"day", L"month", L"y 23", {L"  812.3", L" 61.6", L"    0.0", L" -3.3", L" 101.0 kWh", L" 102.0 kWh"},
+         L"AC yield over this period = 1234.6 kWh (DC 1300.2 kWh, 1234.6 kWh/kWp, PR 81.2 %)",
          L"Monthly production"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
-        // L = 60: both samples in the left group, rows 6 and 7; the lines from row 8.
+        // L = 60: both samples in the left group, rows 7 and 8; the lines from row 9.
         const auto cellules = par_cellule(textes_page_meteo(1, t, 60, c.langue));
         const std::map<std::pair<std::int32_t, std::int32_t>, std::wstring> attendus = {
             {{2, 3}, L"PAGE  1"},
-            {{2, 4}, L"AC (W)"}, {{11, 4}, L"W/m²"}, {{17, 4}, L"°C"},
-            {{23, 4}, c.heure},  {{28, 4}, c.jour},  {{33, 4}, c.mois},
-            {{2, 6}, L"  812.3"}, {{11, 6}, L" 954"}, {{17, 6}, L" 61.6"},
-            {{23, 6}, L"12"},     {{28, 6}, L"21"},   {{33, 6}, L" 6"},
-            {{2, 7}, L"    0.0"}, {{11, 7}, L"   0"}, {{17, 7}, L" -3.3"},
-            {{23, 7}, L"13"},     {{28, 7}, L"21"},   {{33, 7}, L" 6"},
-            {{2, 8}, c.energie},
-            {{2, 9}, c.titre_parts},
-            {{7, 10}, L"m  1"}, {{12, 10}, c.langue == 0 ? L"a 23" : L"y 23"}, {{18, 10}, L" 101.0 kWh"},
-            {{7, 11}, L"m  2"}, {{12, 11}, c.langue == 0 ? L"a 23" : L"y 23"}, {{18, 11}, L" 102.0 kWh"},
+            {{6, 4}, L"AC"},          {{11, 4}, L"POA"},        {{17, 4}, L"Tcel"},
+            {{23, 4}, c.heure},       {{29, 4}, c.jour},        {{34, 4}, c.mois},
+            {{6, 5}, L"W"},           {{11, 5}, L"W/m²"},       {{17, 5}, L"°C"},
+            {{2, 7}, c.valeurs[0]},   {{11, 7}, L" 954"},       {{17, 7}, c.valeurs[1]},
+            {{23, 7}, L"12"},         {{29, 7}, L"21"},         {{34, 7}, L" 6"},
+            {{2, 8}, c.valeurs[2]},   {{11, 8}, L"   0"},       {{17, 8}, c.valeurs[3]},
+            {{23, 8}, L"13"},         {{29, 8}, L"21"},         {{34, 8}, L" 6"},
+            {{2, 9}, c.energie},
+            {{2, 10}, c.titre_parts},
+            {{7, 11}, L"m  1"}, {{12, 11}, c.annee}, {{18, 11}, c.valeurs[4]},
+            {{7, 12}, L"m  2"}, {{12, 12}, c.annee}, {{18, 12}, c.valeurs[5]},
         };
         EXPECT_EQ(cellules, attendus);
     }
@@ -151,37 +182,63 @@ TEST(RapportMeteo, TextesDUnePageDansLesDeuxLangues)
     jours.parts = Parts_bilan::jours;
     jours.bilans.parts = {{23, 6, 21, {0, 0, 12.34, 0, 0}}};
     const auto cellules = par_cellule(textes_page_meteo(1, jours, 60, 1));
-    EXPECT_EQ(cellules.at({2, 9}), L"Daily production");
-    EXPECT_EQ(cellules.at({2, 10}), L"d 21");
-    EXPECT_EQ(cellules.at({7, 10}), L"m  6");
-    EXPECT_EQ(cellules.at({18, 10}), L"  12.3 kWh");
+    EXPECT_EQ(cellules.at({2, 10}), L"Daily production");
+    EXPECT_EQ(cellules.at({2, 11}), L"d 21");
+    EXPECT_EQ(cellules.at({7, 11}), L"m  6");
+    EXPECT_EQ(cellules.at({18, 11}), L"  12.3 kWh");
     // No split: the energy line alone.
     jours.parts = Parts_bilan::aucune;
     EXPECT_EQ(lignes_fin_meteo(jours, 0).size(), 1u);
 }
 
+TEST(RapportMeteo, LeGroupeDeDroiteASesTitres)
+{
+    // L = 6: five samples, three on the left, two on the right, each
+    // group under its own titles; the first sample of each below them.
+    Tableau_rapport_meteo t = tableau_a_la_main(0);
+    const Echantillon_rapport_meteo midi = t.echantillons[0];
+    t.echantillons.resize(5, midi);
+    const auto cellules = par_cellule(textes_page_meteo(1, t, 6, 1));
+    for (const std::int32_t bord : {2, 37}) {
+        EXPECT_EQ(cellules.at({bord + 4, 4}), L"AC") << bord;
+        EXPECT_EQ(cellules.at({bord + 9, 4}), L"POA") << bord;
+        EXPECT_EQ(cellules.at({bord + 32, 4}), L"month") << bord;
+        EXPECT_EQ(cellules.at({bord + 9, 5}), L"W/m²") << bord;
+        EXPECT_EQ(cellules.count({bord, 6}), 0u) << bord; // the blank row
+        EXPECT_EQ(cellules.at({bord, 7}), L"  812.3") << bord;
+    }
+    EXPECT_EQ(cellules.count({37, 9}), 0u); // two on the right
+    EXPECT_EQ(cellules.at({37, 8}), L"  812.3");
+    // A page whose samples are all on the left has no titles on the right.
+    const auto gauche = par_cellule(textes_page_meteo(1, tableau_a_la_main(0), 6, 1));
+    EXPECT_EQ(gauche.count({41, 4}), 0u);
+}
+
 TEST(RapportMeteo, LesMoisVontSurLesPagesSuivantes)
 {
-    // L = 6: two samples on rows 6 and 7, the energy and the title on rows
-    // 8 and 9, six months a page after that, without column titles.
+    // L = 6: two samples on rows 7 and 8, the energy on row 9, then six
+    // rows a page, without column titles: the title and five months, six
+    // months, the last month.
     const Tableau_rapport_meteo t = tableau_a_la_main(12);
-    ASSERT_EQ(compte_pages_meteo(2, 14, 6), 3);
+    ASSERT_EQ(compte_pages_meteo(2, 14, 6), 4);
     std::multiset<std::wstring> ecrits;
-    for (std::int32_t page = 1; page <= 3; ++page)
+    for (std::int32_t page = 1; page <= 4; ++page)
         for (const Texte_place& texte : textes_page_meteo(page, t, 6, 0))
             ecrits.insert(texte.texte);
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(ecrits.count(formate_reel(L"%6.1f", 100.04 + m) + L" kWh"), 1u) << m;
+        EXPECT_EQ(ecrits.count(formate_reel(L"%6.1f", 100.04 + m).replace(4, 1, L",") + L" kWh"), 1u) << m;
 
     const auto page2 = par_cellule(textes_page_meteo(2, t, 6, 0));
     EXPECT_EQ(page2.at({2, 3}), L"PAGE  2");
-    EXPECT_EQ(page2.count({2, 4}) + page2.count({11, 4}), 0u); // no titles: the months start at row 4
-    EXPECT_EQ(page2.at({7, 4}), L"m  1");
-    EXPECT_EQ(page2.at({7, 9}), L"m  6");
+    EXPECT_EQ(page2.count({6, 4}) + page2.count({11, 4}), 0u); // no titles: the lines start at row 4
+    EXPECT_EQ(page2.at({2, 4}), L"Production par mois");
+    EXPECT_EQ(page2.at({7, 5}), L"m  1");
+    EXPECT_EQ(page2.at({7, 9}), L"m  5");
     const auto page3 = par_cellule(textes_page_meteo(3, t, 6, 0));
-    EXPECT_EQ(page3.at({7, 4}), L"m  7");
-    EXPECT_EQ(page3.at({7, 9}), L"m 12");
-    EXPECT_TRUE(textes_page_meteo(4, t, 6, 0).empty());
+    EXPECT_EQ(page3.at({7, 4}), L"m  6");
+    EXPECT_EQ(page3.at({7, 9}), L"m 11");
+    EXPECT_EQ(par_cellule(textes_page_meteo(4, t, 6, 0)).at({7, 4}), L"m 12");
+    EXPECT_TRUE(textes_page_meteo(5, t, 6, 0).empty());
     EXPECT_TRUE(textes_page_meteo(0, t, 6, 0).empty());
 }
 
@@ -222,66 +279,92 @@ TEST(RapportMeteo, HeuresEtMoisDuFichierPvgis)
     }
 }
 
-TEST(RapportMeteo, FormesDeLaLegende)
+TEST(RapportMeteo, LaLegendeNommeCeQuiEstCalculeDansLaLangueDuRapport)
 {
+    // The caption with nothing to wrap it: the file's site and clock (the
+    // samples' README: PVGIS 45 N 8 E 250 m on UTC, Sand Point 55.317 N
+    // 160.517 W 7 m on UTC−9), not the document's 45° N 0°; the panel of
+    // 3 kWp; the period; the file and every option in the report's
+    // language; what the columns hold.
     Document_PV d = document_de_reference(Date_PV(0, 0, 21, 6, 23), Date_duree_PV(0, 0, 1, 0, 0));
-    const Noms_rapport noms{L"site.hdyn", L""};
+    d.longitude = 0;
+    const Noms_rapport noms{L"site.hdyn", L"Polycristallin"};
+    Fichier_meteo pvgis;
+    pvgis.format = Format_meteo::pvgis_csv;
+    pvgis.site = {45, 8, 250, 0};
+    Fichier_meteo sand_point;
+    sand_point.format = Format_meteo::epw;
+    sand_point.site = {55.317, -160.517, 7, -9};
     const struct
     {
         std::int32_t langue;
         Reglages_meteo reglages;
-        std::wstring longue, courte;
+        const Fichier_meteo& fichier;
+        std::vector<std::wstring> lignes;
     } cas[] = {
         // Nothing set: the chain's defaults, the DC limit the 3 kWp rated power.
         {0,
          {std::string("/données/pvgis_tmy.csv"), {}, {}, {}, {}, {}, {}, {}},
-         L"fichier météo pvgis_tmy.csv, transposition perez, albédo 0.2, montage open-rack, IAM on, "
-         L"pertes 14.0757 %, rendement de l'onduleur 96 %, limite DC de l'onduleur 3000 W",
-         L"pvgis_tmy.csv, perez, alb. 0.2, open-rack, IAM on, pertes 14.1 %, ond. 96 %, DC 3000 W"},
+         pvgis,
+         {L"site.hdyn \u2014 Site du fichier 45,000° Nord, 8,000° Est, altitude 250 m, horloge UTC",
+          L"Azimut 180°, Pendage 35°, Surface 20 m², Polycristallin, 3 kWc",
+          L"Début de mesure h 0 j 21 m 6 a 23, Durée de mesure j 1, Incrément h 1",
+          L"Fichier météo pvgis_tmy.csv (PVGIS TMY (csv)) \u2014 transposition Perez ; albédo 0,2 ; montage châssis "
+          L"ouvert, verre/verre ; IAM actif ; pertes 14,0757 % ; rendement de l'onduleur 96 % ; limite DC de "
+          L"l'onduleur 3000 W",
+          L"AC : puissance AC (W) ; POA : éclairement du plan (W/m²) ; Tcel : température des cellules (°C) ; "
+          L"heure, jour et mois sur l'horloge du fichier"}},
         {1,
          {std::string("meteo/epw_703165_sandpoint_from_tmy3.epw"), Transposition_meteo::isotrope, 0.35,
           Montage_meteo::insulated, false, 10.5, 97.5, 2500000.0},
-         L"weather file epw_703165_sandpoint_from_tmy3.epw, transposition isotropic, albedo 0.35, "
-         L"mounting insulated, IAM off, losses 10.5 %, inverter efficiency 97.5 %, inverter DC limit 2500000 W",
-         L"epw_703165_sand\u2026nt_from_tmy3.epw, isotropic, alb. 0.35, insulated, IAM off, losses 10.5 %, "
-         L"inv. 97.5 %, DC 2500000 W"},
+         sand_point,
+         {L"site.hdyn \u2014 File's site 55.317° North, 160.517° West, elevation 7 m, clock UTC\u22129",
+          L"Azimut 180°, Dip 35°, Surface 20 m², Polycristallin, 3 kWp",
+          L"Starting hour h 0 d 21 m 6 y 23, Measurement length d 1, Increment h 1",
+          L"Weather file epw_703165_sandpoint_from_tmy3.epw (EnergyPlus EPW) \u2014 transposition isotropic; "
+          L"albedo 0.35; mounting insulated back, glass/polymer; IAM off; losses 10.5 %; inverter efficiency "
+          L"97.5 %; inverter DC limit 2500000 W",
+          L"AC: AC power (W); POA: plane irradiance (W/m²); Tcel: cell temperature (°C); hour, day and month on "
+          L"the file's clock"}},
     };
     for (const auto& c : cas) {
         d.meteo = c.reglages;
-        // The document's own caption is formes_legende's, in the same language.
-        const std::vector<std::wstring> document_seul = formes_legende(d, noms, c.langue);
-        const std::wstring tiret = L" \u2014 ";
-        // The compact form's name, then the weather, then the rest of it.
-        const std::wstring nom = L"site.hdyn";
-        ASSERT_EQ(document_seul[1].substr(0, nom.size() + tiret.size()), nom + tiret);
-        EXPECT_EQ(formes_legende_meteo(d, noms, c.langue),
-                  (std::vector<std::wstring>{document_seul[0] + tiret + c.longue, document_seul[1] + tiret + c.longue,
-                                             nom + tiret + c.courte + document_seul[1].substr(nom.size())}));
+        EXPECT_EQ(lignes_legende(articles_legende_meteo(d, noms, c.fichier, c.langue), 1e9,
+                                 [](const std::wstring& t) { return double(t.size()); }),
+                  c.lignes);
     }
 }
 
-TEST(RapportMeteo, LegendeAjusteeALaLargeur)
+TEST(RapportMeteo, LaLegendeSurAutantDeLignesQuIlFaut)
 {
+    // The caption of a narrow page: more lines, each within the room, and
+    // nothing lost.
     const auto caracteres = [](const std::wstring& t) { return double(t.size()); };
     Document_PV d = document_de_reference(Date_PV(0, 0, 21, 6, 23), Date_duree_PV(0, 0, 1, 0, 0));
     d.meteo.fichier = "pvgis.csv";
-    const Noms_rapport noms{L"site.hdyn", L""};
-    const std::vector<std::wstring> formes = formes_legende_meteo(d, noms, 0);
-    ASSERT_EQ(formes.size(), 3u);
-    ASSERT_GT(formes[0].size(), formes[1].size());
-    ASSERT_GT(formes[1].size(), formes[2].size());
-    for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(texte_legende_meteo(d, noms, 0, double(formes[k].size()), caracteres), formes[k]);
-        EXPECT_NE(texte_legende_meteo(d, noms, 0, double(formes[k].size()) - 1, caracteres), formes[k]);
+    const std::vector<Article_legende> articles = articles_legende_meteo(d, {L"site.hdyn", L""}, pvgis_csv(), 0);
+    std::size_t avant = 0;
+    for (const double largeur : {1e9, 120.0, 80.0, 40.0}) {
+        const std::vector<std::wstring> lignes = lignes_legende(articles, largeur, caracteres);
+        EXPECT_GT(lignes.size(), avant) << largeur;
+        avant = lignes.size();
+        std::wstring tout;
+        for (const std::wstring& l : lignes) {
+            EXPECT_LE(caracteres(l), largeur) << testing::PrintToString(l);
+            tout += l;
+        }
+        for (const wchar_t* attendu : {L"limite", L"3000", L"W", L"Tcel", L"fichier"})
+            EXPECT_NE(tout.find(attendu), std::wstring::npos) << largeur;
     }
-    // Narrower than the compact form: cut after its last whole item.
-    const std::wstring coupe = texte_legende_meteo(d, noms, 0, double(formes[2].size()) - 1, caracteres);
-    EXPECT_EQ(coupe, formes[2].substr(0, formes[2].rfind(L", ")) + L"\u2026");
-    // Room up to the document's site keeps the file and the options whole.
-    const std::size_t site = formes[2].find(L" \u2014 Lat.");
-    ASSERT_NE(formes[2].find(L"pvgis.csv, perez"), std::wstring::npos);
-    ASSERT_LT(formes[2].find(L"pvgis.csv, perez"), site);
-    EXPECT_EQ(texte_legende_meteo(d, noms, 0, double(site) + 1, caracteres), formes[2].substr(0, site) + L"\u2026");
-    for (int largeur = 1; largeur < int(formes[2].size()); largeur += 7)
-        EXPECT_LE(caracteres(texte_legende_meteo(d, noms, 0, largeur, caracteres)), largeur) << largeur;
+}
+
+TEST(RapportMeteo, LaLegendeDuRapportPrepare)
+{
+    // The printout's caption is the file's, in the language asked.
+    Document_PV d = document_de_reference(Date_PV(0, 0, 21, 6, 23), Date_duree_PV(0, 0, 0, 0, 0));
+    d.meteo.fichier = "pvgis.csv";
+    const Modele_meteo modele(pvgis_csv());
+    const Rapport_meteo r = prepare_rapport_meteo(d, {L"site.hdyn", L""}, modele, 0);
+    EXPECT_EQ(r.langue, 0);
+    EXPECT_EQ(r.legende, articles_legende_meteo(d, {L"site.hdyn", L""}, pvgis_csv(), 0));
 }

@@ -1,3 +1,4 @@
+#include "presentation/options_meteo.h"
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
@@ -38,17 +39,44 @@ TEST_F(Textes, ResumeDesParametres)
               L"Début de mesure\th 12\tj 15\tm  6\ta 20\n"
               L"Durée de mesure\th  0\tj  1\tm  0\n"
               L"Incrément\th  0\tj  0\tm  0\n"
-              L"Type de panneaux : Polycristallin\n"
+              L"Type de panneaux : Polycristallin, 3 kWc\n"
               L"Azimut\u00a0180   Pendage\u00a030   Latitude\u00a045   Longitude\u00a00   Surface\u00a020   "
               L"Décalage\u00a01\n"
               L"Heure d'été active\n");
-    const std::wstring anglais = texte_resume(L"Latitude modifiée", Document_PV(), L"Film mince", 1);
+    Document_PV film;
+    film.panneau.nature = 2;
+    const std::wstring anglais = texte_resume(L"Latitude modifiée", film, L"Film mince", 1);
     EXPECT_EQ(anglais.substr(0, anglais.find(L'\n')), L"Latitude changed");
-    EXPECT_NE(anglais.find(L"Type of panel : Film mince\n"), std::wstring::npos);
+    // 20 m² of thin film, 10 % efficient: 2 kWp.
+    EXPECT_NE(anglais.find(L"Type of panel : Film mince, 2 kWp\n"), std::wstring::npos);
     EXPECT_NE(anglais.find(L"Azimut\u00a0180   Dip\u00a030   "), std::wstring::npos);
     EXPECT_NE(anglais.find(L"Daylight saving time disabled\n"), std::wstring::npos);
     // A year 0 start has no year part.
     EXPECT_NE(anglais.find(L"Starting hour\th  0\td  1\tm  1\n"), std::wstring::npos);
+}
+
+TEST_F(Textes, PuissanceCreteDuPanneau)
+{
+    // Surface × efficiency of the kind (15 %, 20 %, 10 %) × 1 kW/m², with
+    // the language's decimal sign.
+    const struct
+    {
+        std::int32_t surface, nature, langue;
+        const wchar_t* texte;
+    } cas[] = {
+        {20, 0, 0, L"3 kWc"},    {7, 0, 0, L"1,05 kWc"}, {7, 0, 1, L"1.05 kWp"},  {13, 1, 0, L"2,6 kWc"},
+        {1, 2, 1, L"0.1 kWp"},   {0, 0, 0, L"0 kWc"},    {10000, 1, 1, L"2000 kWp"},
+    };
+    for (const auto& c : cas) {
+        Panneau_PV p;
+        p.surface = c.surface;
+        p.nature = c.nature;
+        EXPECT_EQ(texte_puissance_crete(p, c.langue), c.texte) << c.surface << " m², kind " << c.nature;
+        Document_PV d;
+        d.panneau = p;
+        const std::wstring resume = texte_resume(L"", d, L"Polycristallin", c.langue);
+        EXPECT_NE(resume.find(L"Polycristallin, " + std::wstring(c.texte) + L"\n"), std::wstring::npos) << resume;
+    }
 }
 
 TEST_F(Textes, LeMessageSuitLaLangueQuelleQueSoitCelleOuIlAEteEcrit)

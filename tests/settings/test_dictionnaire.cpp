@@ -71,10 +71,12 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // help page and the twelve short months beside the chart's monthly bars;
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
-    // its command, the one of the weather report's caption, and the refusal
-    // of a table's increment under a weather file; the eleven of the best
-    // orientation's command, dialog and map.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 205u);
+    // its command; the two of the dialog's site box and message, the four
+    // of the chain's line, the one of the weather report's caption, the
+    // rated power's unit and the refusal of an ambiguous decimal sign; the
+    // refusal of a table's increment under a weather file; the eleven of the
+    // best orientation's command, dialog and map.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 213u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
