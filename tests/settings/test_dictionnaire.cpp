@@ -71,8 +71,10 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // help page and the twelve short months beside the chart's monthly bars;
     // the thirteen of the summary's weather lines, the two of the weather
     // table's energy line, the twenty-two more of the weather dialog and
-    // its command, and the one of the weather report's caption.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 193u);
+    // its command, and the one of the weather report's caption; the
+    // export's summer hour, the save's message and the three of the chart
+    // of a long period.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 198u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
