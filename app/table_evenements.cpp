@@ -45,6 +45,7 @@ const wxWindowID ID_NATURE = wxWindow::NewControlId();
 const wxWindowID ID_HEURE_ETE = wxWindow::NewControlId();
 const wxWindowID ID_GRAPHIQUE = wxWindow::NewControlId();
 const wxWindowID ID_METEO = wxWindow::NewControlId();
+const wxWindowID ID_COURBE_PUISSANCE = wxWindow::NewControlId();
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::peint)
@@ -64,6 +65,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_ENGLISH, MainFrame::choisit_anglais)
     EVT_MENU(ID_RAPPORT, MainFrame::calcule_production)
     EVT_MENU(ID_POSITIONS, MainFrame::calcule_analemme)
+    EVT_MENU(ID_COURBE_PUISSANCE, MainFrame::bascule_courbe)
     EVT_TEXT(ID_AZIMUT, MainFrame::change_champ_site)
     EVT_TEXT(ID_LATITUDE, MainFrame::change_champ_site)
     EVT_TEXT(ID_LONGITUDE, MainFrame::change_champ_site)
