@@ -162,15 +162,11 @@ public:
     // and the chart of the last one, while they are those of the shown
     // document and weather; redrawn in another language; cleared, with the
     // commands that use them, as soon as either changes.
-    const std::optional<Resultats_affiches>& resultats() const { return resultats_; }
     bool resultats_du_document() const;
 
     // Outils > Courbe de puissance: over a long period, the chart shows the
     // power of every sample instead of the energy of every day.
     void bascule_courbe(wxCommandEvent& evenement);
-    bool courbe_de_puissance() const { return courbe_de_puissance_; }
-    // Whether the chart shows the daily energies.
-    bool jours_a_l_ecran() const { return jours_a_l_ecran_; }
 
 private:
     void cree_aide();
@@ -234,6 +230,7 @@ private:
     // English; empty when it was, or when the document names none.
     std::array<std::wstring, 2> refus_meteo_;
     std::optional<Resultats_affiches> resultats_;
+    // The switch's state, and whether the chart shows daily energies.
     bool courbe_de_puissance_ = false;
     bool jours_a_l_ecran_ = false;
     // The refused texts' messages, by field.

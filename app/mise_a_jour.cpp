@@ -38,11 +38,11 @@ void MainFrame::met_a_jour()
         return;
     mise_a_jour_en_cours = true;
     if (fenetre_prete) {
-        // Frozen only while there is something to rewrite: thawing repaints
-        // the window, and that paint must find nothing left to do.
         // Every pass, whatever changed the document or the weather.
         if (!calcul_en_cours)
             accorde_resultats();
+        // Frozen only while there is something to rewrite: thawing repaints
+        // the window, and that paint must find nothing left to do.
         std::optional<wxWindowUpdateLocker> gel;
         if (a_mettre_a_jour || placement_a_refaire)
             gel.emplace(this);
