@@ -21,29 +21,20 @@
 
 namespace {
 
-// One append: line by line, the text control lays itself out each time.
-// Cut to what the area can show (texte_affichable).
-void ajoute_table(wxTextCtrl* zone, const std::wstring& table, std::size_t entete)
-{
-    const std::size_t deja = std::size_t(std::max(zone->GetNumberOfLines(), 0));
-    wxWindowUpdateLocker gel(zone);
-    zone->AppendText(wxString(texte_affichable(table, deja, entete, langue_courante)));
-}
-
 // Rapport's table: under a weather file, its hours from the document's start
 // read on the file's clock, at the file's site; else the clear sky at the
 // document's site.
-Table_production table_du_rapport(const Document_PV& d, const Modele_meteo* meteo)
+Table_production table_du_rapport(const Document_PV& d, const Modele_meteo* meteo, std::int32_t langue)
 {
     if (meteo != nullptr)
-        return table_meteo(debut_sur_horloge_du_fichier(d, *meteo), d.duree, d.increment, *meteo, d.panneau,
-                           langue_courante);
-    return table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue_courante);
+        return table_meteo(debut_sur_horloge_du_fichier(d, *meteo), d.duree, d.increment, *meteo, d.panneau, langue);
+    return table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue);
 }
 
-} // namespace
-
-namespace {
+Table_analemme table_des_positions(const Document_PV& d, std::int32_t langue)
+{
+    return table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau, langue);
+}
 
 // A menu keeps its grab, and the cursor its shape, until its event returns:
 // the command runs after, once the menu is closed.
@@ -76,12 +67,20 @@ void MainFrame::imprime(wxCommandEvent& evenement)
         previsualise_rapport(evenement);
 }
 
-void MainFrame::nomme_axe_du_temps()
+std::wstring MainFrame::texte_recalcule(Nature_releve nature) const
 {
-    const Textes_axe_x x = textes_axe_x(increment_courbe_, graphique->axe_x.pas, langue_courante);
-    graphique->axe_x.titre = x.titre;
-    graphique->axe_x.unite = x.unite;
-    graphique->axe_x.pas = x.pas;
+    if (nature == Nature_releve::production)
+        return table_du_rapport(document_courant, meteo_.get(), langue_courante).texte;
+    return table_des_positions(document_courant, langue_courante).texte;
+}
+
+void MainFrame::commence_resultats()
+{
+    // Results of other settings go before the new table comes under the summary.
+    if (!resultats_ || resultats_du_document())
+        return;
+    efface_resultats();
+    ecrit_resume(message_courant);
 }
 
 void MainFrame::produit_rapport()
@@ -91,25 +90,27 @@ void MainFrame::produit_rapport()
     // A 99-year hourly document takes seconds.
     wxBusyCursor sablier;
     calcul_en_cours = true;
+    commence_resultats();
     graphique->efface_points();
     graphique->garde_fond = true;
 
-    const Table_production t = table_du_rapport(document_courant, meteo_.get());
-    ajoute_table(zone_resultats, t.texte, meteo_ ? LIGNES_ENTETE_METEO : LIGNES_ENTETE_PRODUCTION);
-    retient_table(t.releve);
-    graphique->fixe_courbe(0, t.puissances);
+    Table_production t = table_du_rapport(document_courant, meteo_.get(), langue_courante);
     // A period split by month shows its months as bars too (efface_points
     // took away those of the last run).
     graphique->montre_barres(energies_mensuelles(t.releve.energies));
-
-    echelonne_axes(t, graphique->axe_x, graphique->axe_y);
+    {
+        // One append: line by line, the text control lays itself out each time.
+        wxWindowUpdateLocker gel(zone_resultats);
+        retient_resultat(Nature_releve::production, meteo_ ? LIGNES_ENTETE_METEO : LIGNES_ENTETE_PRODUCTION, t.texte,
+                         std::move(t.releve));
+    }
+    // The curves stay for the switch; the text is in the area.
+    t.texte.clear();
+    t.texte.shrink_to_fit();
+    resultats_->production = std::move(t);
     // The label follows the new graduations now: the update pass that would
     // rewrite it is called off below.
-    increment_courbe_ = document_courant.increment;
-    nomme_axe_du_temps();
-    // The graduations read the time from the start in the increment's unit:
-    // a sample is as many of it as the label counts.
-    graphique->axe_x.facteur = unites_par_echantillon(document_courant.increment);
+    montre_courbe();
 
     graphique->garde_fond = false;
     a_mettre_a_jour = true;
@@ -124,12 +125,15 @@ void MainFrame::produit_positions()
         return;
     wxBusyCursor sablier;
     calcul_en_cours = true;
+    commence_resultats();
     graphique->efface_points();
+    jours_a_l_ecran_ = false;
     graphique->garde_fond = true;
-    const Document_PV& d = document_courant;
-    const Table_analemme t = table_analemme(d.debut, d.duree, d.increment, d.site(), d.panneau, langue_courante);
-    ajoute_table(zone_resultats, t.texte, LIGNES_ENTETE_ANALEMME);
-    retient_table(t.releve);
+    Table_analemme t = table_des_positions(document_courant, langue_courante);
+    {
+        wxWindowUpdateLocker gel(zone_resultats);
+        retient_resultat(Nature_releve::analemme, LIGNES_ENTETE_ANALEMME, t.texte, std::move(t.releve));
+    }
     // The same samples as the table, drawn on the chart's own background.
     graphique->montre_figure(t.figure, palette()[5]);
     graphique->garde_fond = false;

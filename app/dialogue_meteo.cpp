@@ -42,6 +42,8 @@ Dialogue_meteo::Dialogue_meteo(wxWindow* parent, const Reglages_meteo& tenus, fs
     bouton_parcourir->Bind(wxEVT_BUTTON, &Dialogue_meteo::parcourt, this);
     choix_ciel_clair->Bind(wxEVT_RADIOBUTTON, &Dialogue_meteo::change_ciel, this);
     choix_fichier->Bind(wxEVT_RADIOBUTTON, &Dialogue_meteo::change_ciel, this);
+    for (wxTextCtrl* c : {champ_fichier, champs_reels[0], champs_reels[1], champs_reels[2], champs_reels[3]})
+        c->Bind(wxEVT_TEXT, &Dialogue_meteo::revoit_champ, this);
     Centre();
 }
 
@@ -144,17 +146,52 @@ wxTextCtrl* Dialogue_meteo::champ(Champ_meteo c) const
 
 void Dialogue_meteo::refuse(wxTextCtrl* champ, const std::wstring& texte)
 {
+    refuse_ = champ;
     champ->SetBackgroundColour(couleur_refus());
     champ->Refresh();
     message->SetValue(texte);
     champ->SetFocus();
 }
 
+void Dialogue_meteo::accepte(wxTextCtrl* champ)
+{
+    if (champ != refuse_)
+        return;
+    refuse_ = nullptr;
+    champ->SetBackgroundColour(wxNullColour);
+    champ->Refresh();
+    message->Clear();
+}
+
+bool Dialogue_meteo::champ_lisible(wxTextCtrl* c) const
+{
+    // The settings' own reader, given this text among the others as shown:
+    // it refuses them only for this one.
+    Textes_meteo t = textes_meteo(tenus_);
+    if (c == champ_fichier) {
+        t.avec_fichier = true;
+        t.fichier = utf8(c);
+    } else {
+        for (std::size_t i = 0; i < champs_reels.size(); ++i)
+            if (champs_reels[i] == c)
+                t.reels[i] = utf8(c);
+    }
+    return lit_textes_meteo(t, tenus_, dossier_, langue_).reglages.has_value();
+}
+
+void Dialogue_meteo::revoit_champ(wxCommandEvent& evenement)
+{
+    evenement.Skip();
+    auto* champ = dynamic_cast<wxTextCtrl*>(evenement.GetEventObject());
+    // A file refused once read was another file: a new name reads again at OK.
+    if (champ != nullptr && champ == refuse_ && champ_lisible(champ))
+        accepte(champ);
+}
+
 void Dialogue_meteo::valide(wxCommandEvent&)
 {
-    for (wxTextCtrl* c : {champ_fichier, champs_reels[0], champs_reels[1], champs_reels[2], champs_reels[3]})
-        c->SetBackgroundColour(wxNullColour);
-    message->Clear();
+    if (refuse_ != nullptr)
+        accepte(refuse_);
     const Saisie_meteo saisie = lit_textes_meteo(textes(), tenus_, dossier_, langue_);
     if (!saisie.reglages) {
         const std::wstring pourquoi = saisie.signe_ambigu ? tr(L" : ") + tr(MESSAGE_SIGNE_AMBIGU) : std::wstring();
@@ -193,7 +230,13 @@ void Dialogue_meteo::parcourt(wxCommandEvent&)
     // The whole path: GTK's directory is the folder being browsed, which
     // need not be the chosen file's.
     champ_fichier->SetValue(dialogue.GetPath());
-    champ_fichier->SetBackgroundColour(wxNullColour);
 }
 
-void Dialogue_meteo::change_ciel(wxCommandEvent&) { active_fichier(choix_fichier->GetValue()); }
+void Dialogue_meteo::change_ciel(wxCommandEvent&)
+{
+    const bool avec_fichier = choix_fichier->GetValue();
+    active_fichier(avec_fichier);
+    // The clear sky reads no file.
+    if (!avec_fichier)
+        accepte(champ_fichier);
+}

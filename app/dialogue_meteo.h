@@ -2,7 +2,8 @@
 // The Weather... dialog: the program's clear sky or a weather file, and the
 // options of the chain from a file's hours to AC power, each shown with the
 // value the document holds or its default. OK checks every value and reads
-// the file; a refusal is said in the dialog, which stays open.
+// the file; a refusal is said in the dialog, which stays open, until the
+// field it marks reads again.
 
 #include "settings/reglages_meteo.h"
 #include "settings/saisie_meteo.h"
@@ -54,6 +55,8 @@ public:
     void valide(wxCommandEvent& evenement);
     void parcourt(wxCommandEvent& evenement);
     void change_ciel(wxCommandEvent& evenement);
+    // A refused field typed in: its mark and message go once it reads.
+    void revoit_champ(wxCommandEvent& evenement);
 
 private:
     void cree_controles(const Textes_meteo& textes);
@@ -62,6 +65,9 @@ private:
     Textes_meteo textes() const;
     wxTextCtrl* champ(Champ_meteo champ) const;
     void refuse(wxTextCtrl* champ, const std::wstring& texte);
+    void accepte(wxTextCtrl* champ);
+    // Whether the field's text alone, the others as shown, would be read.
+    bool champ_lisible(wxTextCtrl* champ) const;
     std::wstring tr(const wchar_t* texte) const;
 
     Reglages_meteo tenus_;
@@ -69,4 +75,6 @@ private:
     std::int32_t langue_;
     Reglages_meteo reglages_;
     std::shared_ptr<const Modele_meteo> modele_;
+    // The field marked refused, if any.
+    wxTextCtrl* refuse_ = nullptr;
 };

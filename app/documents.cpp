@@ -133,6 +133,10 @@ void MainFrame::enregistre_document()
     if (const Ecriture_fichier e = ::enregistre_document(chemin, document_a_ecrire(chemin)); !e)
         ajoute_message(traduit(L"Impossible d'enregistrer le fichier", langue_courante) + traduit(L" : ", langue_courante)
                        + depuis_utf8(raison_systeme(e.erreur, langue_courante)));
+    else
+        // In place of what changed since: the document now holds it. The
+        // path on a line of its own, so that the first follows the language.
+        signale(traduit(L"Document enregistré", langue_courante) + L"\n" + chemin_document());
     Refresh();
 }
 

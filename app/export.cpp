@@ -1,5 +1,5 @@
-// The Exporter... command: the last table of Rapport or Positions written
-// as CSV where the user chooses, with the care of a document save.
+// The Exporter... command: the last table of Rapport or Positions shown
+// written as CSV where the user chooses, with the care of a document save.
 
 #include "app/identifiants.h"
 #include "app/chemin_systeme.h"
@@ -9,7 +9,6 @@
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_fichier.h"
-#include "settings/document_pv.h"
 #include "settings/fichier_systeme.h"
 
 #include <wx/filedlg.h>
@@ -17,46 +16,6 @@
 #include <wx/utils.h>
 
 #include <filesystem>
-
-namespace {
-
-// The settings a table is computed from, site values included. The table
-// holds nothing of the language: its headers are written at export time.
-std::array<unsigned char, TAILLE_DOCUMENT> reglages_courants(const Document_PV& document)
-{
-    return image_document(document);
-}
-
-} // namespace
-
-void MainFrame::retient_table(const Releve& releve)
-{
-    table_retenue_ = releve;
-    reglages_table_ = reglages_courants(document_courant);
-    meteo_table_ = document_courant.meteo;
-    modele_table_ = meteo_;
-}
-
-const Releve* MainFrame::table_exportable() const
-{
-    // A table of other settings would not be what the summary describes;
-    // back to the same settings, it is again.
-    if (!table_retenue_ || reglages_table_ != reglages_courants(document_courant))
-        return nullptr;
-    // A production depends on the weather too; the Sun's positions do not.
-    const bool autre_meteo = meteo_table_ != document_courant.meteo || modele_table_ != meteo_;
-    if (table_retenue_->nature == Nature_releve::production && autre_meteo)
-        return nullptr;
-    return &*table_retenue_;
-}
-
-void MainFrame::grise_export()
-{
-    wxMenuBar* menus = GetMenuBar();
-    const bool permis = table_exportable() != nullptr;
-    if (menus->IsEnabled(ID_EXPORTER) != permis)
-        menus->Enable(ID_EXPORTER, permis);
-}
 
 void MainFrame::exporte_table(wxCommandEvent&)
 {

@@ -21,6 +21,7 @@ extern const wxWindowID ID_METEO;
 extern const wxWindowID ID_FENETRE_APROPOS;
 extern const wxWindowID ID_RAPPORT;
 extern const wxWindowID ID_POSITIONS;
+extern const wxWindowID ID_COURBE_PUISSANCE;
 extern const wxWindowID ID_AZIMUT;
 extern const wxWindowID ID_LATITUDE;
 extern const wxWindowID ID_LONGITUDE;

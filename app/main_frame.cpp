@@ -106,6 +106,10 @@ void MainFrame::cree_menus()
     outils->Append(ID_RAPPORT, L"Rapport", L"Rapport");
     outils->Append(ID_POSITIONS, L"Positions", L"Positions");
     outils->Append(ID_OPTIMUM, L"Orientation optimale...", L"La meilleure orientation et la carte de toutes");
+    outils->AppendCheckItem(ID_COURBE_PUISSANCE, L"Courbe de puissance",
+                            L"Sur une longue période, la puissance de chaque heure plutôt que l'énergie de chaque jour");
+    // Until Rapport shows a long period.
+    outils->Enable(ID_COURBE_PUISSANCE, false);
 
     auto* langage = new wxMenu;
     langage->AppendCheckItem(ID_FRANCAIS, L"Français", L"Version Française");

@@ -4,6 +4,7 @@
 // and a toolbar above. Handlers change data and ask for a repaint; the
 // paint runs the update pass, which alone writes into the controls.
 
+#include "app/resultats_affiches.h"
 #include "core/date_pv.h"
 #include "presentation/releve.h"
 #include "settings/document_image.h"
@@ -158,12 +159,20 @@ public:
     // and works out its Sun for the period, so that Rapport only reads it.
     void prend_meteo(std::shared_ptr<const Modele_meteo> modele);
 
-    // Exporter...: the samples of the last Rapport or Positions, kept by the
-    // command, written as CSV. The table can be exported while the settings
-    // are those it was computed from; the entry is greyed otherwise.
-    void retient_table(const Releve& releve);
+    // Exporter...: the samples of the last Rapport or Positions shown,
+    // written as CSV; the entry is greyed while none is shown.
     const Releve* table_exportable() const;
     void exporte_table(wxCommandEvent& evenement);
+
+    // The results shown (resultats.cpp): the tables of the chart commands
+    // and the chart of the last one, while they are those of the shown
+    // document and weather; redrawn in another language; cleared, with the
+    // commands that use them, as soon as either changes.
+    bool resultats_du_document() const;
+
+    // Outils > Courbe de puissance: over a long period, the chart shows the
+    // power of every sample instead of the energy of every day.
+    void bascule_courbe(wxCommandEvent& evenement);
 
 private:
     void cree_aide();
@@ -194,7 +203,26 @@ private:
     void lit_meteo_du_document();
     // The summary's weather lines in the current language.
     std::wstring lignes_meteo() const;
-    void grise_export();
+    // Export and the curve's switch, greyed without results to use.
+    void grise_commandes();
+    // Results that are no longer the document's go, with the chart's.
+    void accorde_resultats();
+    void efface_resultats();
+    // A chart command's table appended to the results area and kept; the
+    // chart's curve, for a production.
+    void retient_resultat(Nature_releve nature, std::size_t entete, const std::wstring& texte, Releve releve);
+    // The tables shown, in the current language, cut to what the area holds
+    // below deja lines.
+    std::wstring texte_des_resultats(std::size_t deja);
+    // The curve of the last production, as the switch says.
+    void montre_courbe();
+    // Before a chart command's table: results no longer the document's go,
+    // and the area is the summary again.
+    void commence_resultats();
+    // The text of a table of the shown document, in the current language.
+    std::wstring texte_recalcule(Nature_releve nature) const;
+    // The chart's axis titles for the curve on screen, in the language.
+    void nomme_axes();
 
     struct Texte_champ
     {
@@ -203,23 +231,19 @@ private:
         wxString texte;
     };
     std::vector<Texte_champ> textes_champs() const;
-    // The time axis's title, unit and step for the curve on screen.
-    void nomme_axe_du_temps();
 
     std::shared_ptr<const Modele_meteo> meteo_;
     // Why the document's weather file could not be read, in French and in
     // English; empty when it was, or when the document names none.
     std::array<std::wstring, 2> refus_meteo_;
-    std::optional<Releve> table_retenue_;
+    std::optional<Resultats_affiches> resultats_;
+    // The switch's state, and whether the chart shows daily energies.
+    bool courbe_de_puissance_ = false;
+    bool jours_a_l_ecran_ = false;
     // The refused texts' messages, by field.
     std::map<const wxTextCtrl*, std::wstring> saisies_refusees_;
     // The increment of the curve on screen, which the time axis's title names.
     Date_duree_PV increment_courbe_;
-    std::array<unsigned char, TAILLE_DOCUMENT> reglages_table_{};
-    // The weather the retained table was computed under: its settings and
-    // the file as read then (a file read again may hold other hours).
-    Reglages_meteo meteo_table_;
-    std::shared_ptr<const Modele_meteo> modele_table_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -23,6 +23,7 @@
 #include <wx/toolbar.h>
 #include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,6 +38,9 @@ void MainFrame::met_a_jour()
         return;
     mise_a_jour_en_cours = true;
     if (fenetre_prete) {
+        // Every pass, whatever changed the document or the weather.
+        if (!calcul_en_cours)
+            accorde_resultats();
         // Frozen only while there is something to rewrite: thawing repaints
         // the window, and that paint must find nothing left to do.
         std::optional<wxWindowUpdateLocker> gel;
@@ -47,11 +51,8 @@ void MainFrame::met_a_jour()
             retraduit_fenetres(this);
             apropos->ajuste_aux_textes();
             traduit_menus_et_outils();
-            // The title names the curve on screen, whatever the settings since.
-            nomme_axe_du_temps();
-            graphique->axe_y.titre = traduit(L"Puissance", langue_courante);
-            graphique->axe_y.unite = L"W"; // the same symbol in both languages
-            graphique->langue = langue_courante;
+            // The titles name the curve on screen.
+            nomme_axes();
             graphique->Refresh();
             selectionne_nature();
             if (!calcul_en_cours)
@@ -66,7 +67,7 @@ void MainFrame::met_a_jour()
             place_controles();
         }
         // Every pass: a chart command keeps its table without asking for a rewrite.
-        grise_export();
+        grise_commandes();
         // Only after a rewrite: a repaint of the area repaints the window,
         // whose pass would ask for the next one, and so on for ever.
         if (gel)
@@ -87,9 +88,13 @@ void MainFrame::traduit_menus_et_outils()
         {ID_AVERTISSEMENT, L"Avertissement"},          {ID_APROPOS, L"À propos"},
         {ID_AIDE, L"Aide"},                            {ID_EXPORTER, L"Exporter..."},
         {ID_METEO, L"Météo..."},                      {ID_OPTIMUM, L"Orientation optimale..."},
+        {ID_COURBE_PUISSANCE, L"Courbe de puissance"},
     };
     for (const auto& [id, texte] : articles)
         menus->SetLabel(id, tr(texte));
+    menus->SetHelpString(ID_COURBE_PUISSANCE,
+                         tr(L"Sur une longue période, la puissance de chaque heure plutôt que l'énergie de chaque jour"));
+    menus->Check(ID_COURBE_PUISSANCE, courbe_de_puissance_);
     menus->SetLabel(ID_FRANCAIS, L"Français");
     menus->SetLabel(ID_ENGLISH, L"English");
     menus->Check(ID_FRANCAIS, langue_courante == 0);
@@ -167,9 +172,12 @@ void MainFrame::ecrit_resume(const std::wstring& message)
     const int place = taille_relative(places::zone_resultats.taille).x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
     const Mesure_ligne ligne{place - 2.0 * zone_resultats->GetCharWidth(),
                              [this](const std::wstring& t) { return double(zone_resultats->GetTextExtent(t).x); }};
-    zone_resultats->ChangeValue(
-        wxString(texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(),
-                                  langue_courante, ligne) + lignes_meteo()));
+    std::wstring texte = texte_resume(message, document_courant, choix_nature->GetStringSelection().ToStdWstring(),
+                                      langue_courante, ligne) +
+                         lignes_meteo();
+    // The results shown stay under the summary, as many lines as GTK counts.
+    texte += texte_des_resultats(std::size_t(std::count(texte.begin(), texte.end(), L'\n')) + 1);
+    zone_resultats->ChangeValue(wxString(texte));
 }
 
 std::wstring MainFrame::lignes_meteo() const

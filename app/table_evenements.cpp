@@ -46,6 +46,7 @@ const wxWindowID ID_HEURE_ETE = wxWindow::NewControlId();
 const wxWindowID ID_GRAPHIQUE = wxWindow::NewControlId();
 const wxWindowID ID_METEO = wxWindow::NewControlId();
 const wxWindowID ID_OPTIMUM = wxWindow::NewControlId();
+const wxWindowID ID_COURBE_PUISSANCE = wxWindow::NewControlId();
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::peint)
@@ -66,6 +67,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_RAPPORT, MainFrame::calcule_production)
     EVT_MENU(ID_POSITIONS, MainFrame::calcule_analemme)
     EVT_MENU(ID_OPTIMUM, MainFrame::montre_optimum)
+    EVT_MENU(ID_COURBE_PUISSANCE, MainFrame::bascule_courbe)
     EVT_TEXT(ID_AZIMUT, MainFrame::change_champ_site)
     EVT_TEXT(ID_LATITUDE, MainFrame::change_champ_site)
     EVT_TEXT(ID_LONGITUDE, MainFrame::change_champ_site)

@@ -90,6 +90,17 @@ void Tgraphique::efface_points()
     energies_barres_.clear();
 }
 
+void Tgraphique::remet_les_echelles()
+{
+    for (Taxe* axe : {&axe_x, &axe_y}) {
+        const Taxe neuf = axe_de_creation(L"");
+        axe->pas = neuf.pas;
+        axe->maxi = neuf.maxi;
+        axe->mini = neuf.mini;
+        axe->facteur = neuf.facteur;
+    }
+}
+
 void Tgraphique::montre_barres(std::vector<Tenergie_mois> energies) { energies_barres_ = std::move(energies); }
 
 void Tgraphique::montre_figure(Tfigure figure, const wxColour& couleur)
@@ -118,6 +129,19 @@ void Tgraphique::dessine(wxDC& dc, float echelle)
     ecran_courbe_ = barres_ ? barres_->courbe : ecran;
     mise_en_page_ = figure_ ? met_en_page_figure(*figure_, ecran_courbe_, cadre, mesure)
                             : met_en_page(axe_x, axe_y, ecran_courbe_, cadre, mesure);
+    if (!figure_ && !series_.empty() && series_[0].points.size() >= 2) {
+        // Room above the largest value for its mark's text, where the curve
+        // never passes; the texts keep their heights, so the area its own.
+        if (const auto plus_grande = plus_grande_valeur(series_[0].points)) {
+            const Ttaille texte = mesure(texte_marque(plus_grande->second, axe_y.unite));
+            const Taxe leve =
+                axe_avec_place_au_dessus(mise_en_page_.axe_y, plus_grande->second,
+                                         zone_de_trace(mise_en_page_.cadre, ecran_courbe_).h,
+                                         place_au_dessus_de_la_marque(texte, mise_en_page_.ecart));
+            if (leve.maxi != mise_en_page_.axe_y.maxi)
+                mise_en_page_ = met_en_page(axe_x, leve, ecran_courbe_, cadre, mesure);
+        }
+    }
     trace_axes(dc);
     for (const Tetiquette* e : {&mise_en_page_.titre_x, &mise_en_page_.titre_y})
         trace_texte(*e, dc);

@@ -74,6 +74,9 @@ public:
     // Every series loses its points and keeps its name and colour; the
     // figure and the monthly bars go.
     void efface_points();
+    // The axes' limits and steps back to those of a new chart (0 to 100,
+    // 10 a graduation, a unit a unit), their titles kept.
+    void remet_les_echelles();
     const std::vector<Tserie>& donne_series() const { return series_; }
 
     // Draws the figure, in the given colour, instead of the series and of
@@ -90,8 +93,10 @@ public:
     // echelle divides the text size.
     void dessine(wxDC& dc, float echelle);
 
-    // What the last drawing laid out: frame, axes, texts; and the mark of
-    // the largest value, when the first series had a curve.
+    // What the last drawing laid out: frame, axes (the vertical one raised
+    // by whole pas where the mark's text needs room above the largest value
+    // of the first series), texts; and the mark of that value, when the
+    // first series had a curve.
     const Tmise_en_page& donne_mise_en_page() const { return mise_en_page_; }
     const std::optional<Tmarque>& donne_marque() const { return marque_; }
     // The bars of the last drawing, when it had some; and the part of the

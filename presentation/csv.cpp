@@ -1,5 +1,6 @@
 #include "presentation/csv.h"
 
+#include "presentation/resume_meteo.h"
 #include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
 
@@ -34,13 +35,13 @@ void ajoute_reel(std::string& sortie, double valeur)
     sortie.append(tampon, fin);
 }
 
-template <typename Noms>
-void ajoute_entete(std::string& sortie, const Noms& noms, std::int32_t langue)
+// A header row of names already in their language.
+void ajoute_entete(std::string& sortie, const std::vector<std::wstring>& noms)
 {
     const char* separateur = "";
-    for (const wchar_t* nom : noms) {
+    for (const std::wstring& nom : noms) {
         sortie += separateur;
-        sortie += champ_csv(traduit(nom, langue));
+        sortie += champ_csv(nom);
         separateur = ",";
     }
     sortie += FIN_DE_LIGNE;
@@ -48,10 +49,77 @@ void ajoute_entete(std::string& sortie, const Noms& noms, std::int32_t langue)
 
 void ajoute_entete(std::string& sortie, std::initializer_list<const wchar_t*> noms, std::int32_t langue)
 {
-    ajoute_entete<std::initializer_list<const wchar_t*>>(sortie, noms, langue);
+    std::vector<std::wstring> traduits;
+    for (const wchar_t* nom : noms)
+        traduits.push_back(traduit(nom, langue));
+    ajoute_entete(sortie, traduits);
+}
+
+// "year,month," or "year,month,day," of a day's or month's row.
+void ajoute_date_part(std::string& sortie, std::int32_t annee, std::int32_t mois, std::optional<std::int32_t> jour)
+{
+    ajoute_entier(sortie, annee);
+    sortie += ',';
+    ajoute_entier(sortie, mois);
+    sortie += ',';
+    if (jour) {
+        ajoute_entier(sortie, *jour);
+        sortie += ',';
+    }
+}
+
+// The figures of a weather bilan, as simpv-calc's energy command writes
+// them: the AC energy last.
+const wchar_t* const COLONNES_BILAN[] = {L"irradiation du plan (kWh/m²)", L"énergie DC (kWh)",
+                                        L"productible (kWh/kWc)", L"ratio de performance", L"énergie AC (kWh)"};
+
+void ajoute_bilan(std::string& sortie, const Bilan_meteo& b)
+{
+    for (const double v : {b.poa_kwh_m2, b.dc_kwh, b.rendement_specifique_kwh_kwc, b.ratio_performance}) {
+        ajoute_reel(sortie, v);
+        sortie += ',';
+    }
+    ajoute_reel(sortie, b.ac_kwh);
+    sortie += FIN_DE_LIGNE;
+}
+
+// After a blank line, the period's figures; then, after another, those of
+// each day or month.
+void ajoute_bilans(std::string& sortie, const Bilans_meteo& bilans, std::int32_t langue)
+{
+    std::vector<std::wstring> colonnes;
+    for (const wchar_t* nom : COLONNES_BILAN)
+        colonnes.push_back(traduit(nom, langue));
+    sortie += FIN_DE_LIGNE;
+    ajoute_entete(sortie, colonnes);
+    ajoute_bilan(sortie, bilans.periode);
+    if (bilans.parts.empty())
+        return;
+    const bool par_jour = bilans.parts.front().jour != 0;
+    std::vector<std::wstring> entete{traduit(L"année", langue), traduit(L"mois", langue)};
+    if (par_jour)
+        entete.push_back(traduit(L"jour", langue));
+    entete.insert(entete.end(), colonnes.begin(), colonnes.end());
+    sortie += FIN_DE_LIGNE;
+    ajoute_entete(sortie, entete);
+    for (const Part_bilan_meteo& p : bilans.parts) {
+        ajoute_date_part(sortie, p.annee, p.mois, par_jour ? std::optional<std::int32_t>(p.jour) : std::nullopt);
+        ajoute_bilan(sortie, p.bilan);
+    }
 }
 
 } // namespace
+
+std::wstring titre_heure(const std::optional<Horloge_releve>& horloge, std::int32_t langue)
+{
+    std::wstring titre = traduit(L"heure", langue);
+    if (!horloge)
+        return titre;
+    titre += L" (" + texte_horloge(horloge->fuseau);
+    if (horloge->heure_ete)
+        titre += L", " + traduit(L"heure d'été", langue) + L" " + texte_horloge(horloge->fuseau + 1);
+    return titre + L")";
+}
 
 std::string champ_csv(const std::wstring& texte)
 {
@@ -108,18 +176,20 @@ const wchar_t* nom_colonne(Grandeur grandeur)
     return L"";
 }
 
-std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs, std::int32_t langue)
+std::string entete_csv(Nature_releve nature, const std::vector<Grandeur>& grandeurs, std::int32_t langue,
+                       const std::optional<Horloge_releve>& horloge)
 {
-    std::vector<const wchar_t*> noms{L"année", L"mois", L"jour", L"heure", L"minute"};
+    std::vector<std::wstring> noms{traduit(L"année", langue), traduit(L"mois", langue), traduit(L"jour", langue),
+                                   titre_heure(horloge, langue), traduit(L"minute", langue)};
     if (nature == Nature_releve::production) {
         for (const Grandeur g : grandeurs)
-            noms.push_back(nom_colonne(g));
+            noms.push_back(traduit(nom_colonne(g), langue));
     } else {
         noms.push_back(L"X");
         noms.push_back(L"Y");
     }
     std::string texte;
-    ajoute_entete(texte, noms, langue);
+    ajoute_entete(texte, noms);
     return texte;
 }
 
@@ -143,9 +213,13 @@ std::string texte_csv(const Releve& releve, std::int32_t langue)
     std::string texte;
     // Some 60 bytes a row: one allocation for the usual tables.
     texte.reserve(64 * (releve.taille() + energies.size()) + 256);
-    texte += entete_csv(releve.nature, releve.grandeurs, langue);
+    texte += entete_csv(releve.nature, releve.grandeurs, langue, releve.horloge);
     for (std::size_t i = 0; i < releve.taille(); ++i)
         ajoute_mesure_csv(texte, releve.dates[i], releve.ligne(i), releve.largeur());
+    if (releve.bilans) {
+        ajoute_bilans(texte, *releve.bilans, langue);
+        return texte;
+    }
     if (energies.empty())
         return texte;
 
@@ -159,14 +233,7 @@ std::string texte_csv(const Releve& releve, std::int32_t langue)
     else
         ajoute_entete(texte, {L"année", L"mois", L"énergie (kWh)"}, langue);
     for (const Energie_datee& e : energies) {
-        ajoute_entier(texte, e.annee);
-        texte += ',';
-        ajoute_entier(texte, e.mois);
-        texte += ',';
-        if (par_jour) {
-            ajoute_entier(texte, e.jour);
-            texte += ',';
-        }
+        ajoute_date_part(texte, e.annee, e.mois, par_jour ? std::optional<std::int32_t>(e.jour) : std::nullopt);
         // In kWh, as the window shows them and simpv-calc writes them.
         ajoute_reel(texte, e.energie / 1000);
         texte += FIN_DE_LIGNE;

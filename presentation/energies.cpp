@@ -4,6 +4,19 @@
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 
+namespace {
+
+// Legal time never goes back to an earlier day (the autumn hour repeats the
+// same instant): a sample only ever adds to the last entry. jour: 0 for a month.
+void ajoute_a_sa_part(std::vector<Energie_datee>& parts, const Date_PV& legal, std::int32_t jour, double puissance)
+{
+    if (parts.empty() || parts.back().jour != jour || parts.back().mois != legal.mois || parts.back().annee != legal.annee)
+        parts.push_back({legal.annee, legal.mois, jour, 0.0});
+    parts.back().energie += puissance;
+}
+
+} // namespace
+
 Decoupage decoupage_periode(const Date_PV& debut, const Date_PV& duree)
 {
     // A plain instant, whatever debut is: nb_heures counts from year 0.
@@ -36,14 +49,9 @@ Bilan_energie bilan_energie(const Date_PV& debut, const Date_PV& duree, const Mo
         bilan.total += puissance;
         if (decoupage == Decoupage::aucun)
             return;
-        // Legal time never goes back to an earlier day (the autumn hour
-        // repeats the same instant): a sample only ever adds to the last entry.
         const Date_PV legal = instant.vers_heure_legale(site);
-        const std::int32_t jour = decoupage == Decoupage::jours ? legal.jour : 0;
-        if (bilan.parts.empty() || bilan.parts.back().jour != jour || bilan.parts.back().mois != legal.mois
-            || bilan.parts.back().annee != legal.annee)
-            bilan.parts.push_back({legal.annee, legal.mois, jour, 0.0});
-        bilan.parts.back().energie += puissance;
+        ajoute_a_sa_part(bilan.parts, legal, decoupage == Decoupage::jours ? legal.jour : 0, puissance);
+        ajoute_a_sa_part(bilan.jours, legal, legal.jour, puissance);
     });
     return bilan;
 }

@@ -38,6 +38,9 @@ struct Bilan_energie
     double total = 0; // Wh: production_periode's value, to the bit
     Decoupage decoupage = Decoupage::aucun;
     std::vector<Energie_datee> parts; // in the order of time; none for aucun
+    // Each legal day's energy, whatever the split, from the same walk (the
+    // chart draws them for a long period); none for aucun.
+    std::vector<Energie_datee> jours;
 };
 
 // The energy of the period by the model, and by day or month of the site's

@@ -347,6 +347,36 @@ void axes_egaux(const std::optional<Tbornes>& bornes, int largeur, int hauteur, 
                                      pas_rond(std::max(longueur_x, longueur_y) / 20, true));
 }
 
+void echelle_ronde(double plus_grande, Taxe& axe)
+{
+    axe.mini = 0;
+    if (!(plus_grande > 0)) {
+        axe.maxi = std::isnan(plus_grande) ? 0 : entier_sature(plus_grande);
+        axe.pas = 1;
+        return;
+    }
+    const std::int32_t pas = pas_rond(plus_grande / 10, true);
+    axe.pas = pas;
+    axe.maxi = sature_32(std::int64_t(std::ceil(plus_grande / pas)) * pas);
+}
+
+int place_au_dessus_de_la_marque(Ttaille t, int ecart) { return std::max(2, t.h / 8) + ecart + t.h + 1; }
+
+Taxe axe_avec_place_au_dessus(const Taxe& axe, double plus_grande, int hauteur, int place)
+{
+    const double mini = axe.mini;
+    if (!std::isfinite(plus_grande) || plus_grande <= mini || plus_grande > axe.maxi || axe.maxi <= axe.mini ||
+        hauteur <= 0 || (axe.maxi - plus_grande) * hauteur >= double(place) * (axe.maxi - mini))
+        return axe;
+    // (maxi - value) / (maxi - mini) >= f holds from (value - f mini) / (1 - f) up.
+    const double f = std::min(double(place) / hauteur, 0.5);
+    const double voulu = (plus_grande - f * mini) / (1 - f);
+    const double pas = std::max(axe.pas, 1);
+    Taxe leve = axe;
+    leve.maxi = entier_sature(axe.maxi + std::ceil((voulu - axe.maxi) / pas) * pas);
+    return leve;
+}
+
 Tcadre cadre_egal(const Tcadre& cadre, Ttaille ecran, const Taxe& axe_x, const Taxe& axe_y)
 {
     const double etendue_x = static_cast<double>(axe_x.maxi) - axe_x.mini;
@@ -446,7 +476,9 @@ Tmarque place_marque(Tpixel point, const std::wstring& texte, Ttaille t, const T
                      const std::vector<Tpixel>& courbe)
 {
     const int demi = std::max(2, t.h / 8);
-    Tmarque m{{point.x - demi, point.y - demi, 2 * demi + 1, 2 * demi + 1}, std::nullopt};
+    const int cote = 2 * demi + 1;
+    const int x_repere = zone.w >= cote ? std::clamp(point.x - demi, zone.x, zone.x + zone.w - cote) : point.x - demi;
+    Tmarque m{{x_repere, point.y - demi, cote, cote}, std::nullopt};
     if (t.w > zone.w || t.h > zone.h)
         return m;
     const int loin = demi + 1 + ecart;

@@ -136,6 +136,29 @@ std::optional<Tbornes> bornes_figure(const std::vector<Ttroncon>& troncons);
 // the points are taken at (0, 0). Only the limits and the pas change.
 void axes_egaux(const std::optional<Tbornes>& bornes, int largeur, int hauteur, Taxe& axe_x, Taxe& axe_y);
 
+// The value axis of a curve from 0 up to its largest value: a pas of 1, 2
+// or 5 times a power of ten, the smallest giving ten graduations at most,
+// and the axis ending at the first of them at or above the value, so that
+// the top graduation is never under the largest value. A largest value of
+// 0 or below (no sample, or none above 0) gives an axis from 0 to it
+// truncated, with a pas of 1.
+void echelle_ronde(double plus_grande, Taxe& axe);
+
+// The room a mark of place_marque asks above its point for its text there:
+// the square's half, the gap and the text's height, and a pixel for the
+// rounding of the point to its pixel.
+int place_au_dessus_de_la_marque(Ttaille taille_texte, int ecart);
+
+// The value axis raised by whole pas until the largest value lies at least
+// place pixels under its top in a plotting area hauteur pixels high: a
+// mark's text then fits above the curve, where no part of the curve
+// passes. Raised at most to the first pas that puts the value at
+// mid-height, whatever a chart too small for its text would ask.
+// The axis as given when it has no length, its value is not finite or not
+// within it (a value past maxi is drawn at the axis's end), or it already
+// leaves the room.
+Taxe axe_avec_place_au_dessus(const Taxe& axe, double plus_grande, int hauteur, int place);
+
 // The frame with its plotting area shortened in one direction, from the top
 // or from the right end, so that a unit of either axis covers as many pixels.
 Tcadre cadre_egal(const Tcadre& cadre, Ttaille ecran, const Taxe& axe_x, const Taxe& axe_y);
@@ -156,7 +179,8 @@ std::optional<std::pair<std::int32_t, double>> plus_grande_valeur(const std::map
 // Whether the segment from p to q passes over a pixel of the box.
 bool traverse(Tpixel p, Tpixel q, const Tboite& boite);
 
-// The mark of a point of a curve: a square around it, an eighth of the
+// The mark of a point of a curve: a square around it (moved across into
+// the zone where the point lies at its left or right end), an eighth of the
 // text's height either side (2 pixels at least), and a text of the given
 // size: centred below the square, ecart pixels under it or up to three
 // lines lower by half lines (under a day's peak the curve leaves room a

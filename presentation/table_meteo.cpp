@@ -45,6 +45,13 @@ void ajoute_date_heure(std::wstring& texte, std::int32_t annee, const Date_relev
 }
 
 
+Parts_bilan parts_du_bilan(Decoupage decoupage)
+{
+    return decoupage == Decoupage::jours ? Parts_bilan::jours
+           : decoupage == Decoupage::mois ? Parts_bilan::mois
+                                          : Parts_bilan::aucune;
+}
+
 bool meme_heure(const Date_releve& a, const Date_releve& b)
 {
     return a.annee == b.annee && a.mois == b.mois && a.jour == b.jour && a.heure == b.heure;
@@ -94,8 +101,10 @@ Table_production table_meteo(const Date_PV& debut, const Date_PV& duree, const D
     // The AC energies by day or month in Wh, summed as the period's bilan
     // sums them, so that the export's kWh are those of the bilan.
     Bilan_energie parts = bilan_energie(debut, duree, modele, site, panneau);
-    const Bilans_meteo bilan = bilans_meteo(debut, duree, modele, site, panneau, Parts_bilan::aucune);
-    t.texte += ligne_energie_meteo(bilan.periode, langue) + lignes_energies(parts, langue);
-    releve.energies = std::move(parts.parts);
+    Bilans_meteo bilans = bilans_meteo(debut, duree, modele, site, panneau, parts_du_bilan(parts.decoupage));
+    t.texte += ligne_energie_meteo(bilans.periode, langue) + lignes_energies(parts, langue);
+    garde_energies(std::move(parts), t);
+    releve.horloge = horloge_legale(site);
+    releve.bilans = std::move(bilans);
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/energies.h"
 #include "presentation/figure_analemme.h"
+#include "presentation/mise_en_page_graphique.h"
 #include "presentation/textes.h"
 #include "core/periode.h"
 #include "core/soleil.h"
@@ -113,19 +114,56 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
                         });
     Bilan_energie bilan = bilan_energie(debut, duree, modele, site, panneau);
     t.texte += ligne_energie(bilan.total, langue) + lignes_energies(bilan, langue);
-    releve.energies = std::move(bilan.parts);
+    garde_energies(std::move(bilan), t);
+    releve.horloge = horloge_legale(site);
     return t;
 }
 
+Horloge_releve horloge_legale(const Site_PV& site)
+{
+    return {site.decalage + site.decalage_minutes / 60.0, site.heure_ete};
+}
+
+void garde_energies(Bilan_energie bilan, Table_production& table)
+{
+    table.decoupage = bilan.decoupage;
+    table.energies_jours.reserve(bilan.jours.size());
+    for (const Energie_datee& jour : bilan.jours) {
+        table.energies_jours.push_back(static_cast<float>(jour.energie));
+        table.energie_jour_max = std::max(table.energie_jour_max, jour.energie);
+    }
+    table.releve.energies = std::move(bilan.parts);
+}
+
+namespace {
+
+// The samples of a curve along x, one step each, ten graduations; its
+// values on a round scale.
+void echelonne(std::size_t n, double plus_grande, Taxe& axe_x, Taxe& axe_y)
+{
+    echelle_ronde(plus_grande, axe_y);
+    const std::int32_t echantillons = sature_32(std::int64_t(n));
+    axe_x.mini = 0;
+    axe_x.maxi = echantillons;
+    axe_x.pas = echantillons / 10;
+}
+
+} // namespace
+
 void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
 {
-    axe_y.mini = 0;
-    axe_y.maxi = entier_sature(table.puissance_max);
-    axe_y.pas = entier_sature(table.puissance_max / 10.0);
-    const std::int32_t n = sature_32(std::int64_t(table.puissances.size()));
-    axe_x.mini = 0;
-    axe_x.maxi = n;
-    axe_x.pas = n / 10;
+    echelonne(table.puissances.size(), table.puissance_max, axe_x, axe_y);
+}
+
+bool energies_par_jour_d_abord(const Table_production& table)
+{
+    // A sample a day, the period's end one more, is a curve already.
+    return table.decoupage == Decoupage::mois && table.puissances.size() > table.energies_jours.size() + 1;
+}
+
+void echelonne_axes_jours(const Table_production& table, Taxe& axe_x, Taxe& axe_y)
+{
+    echelonne(table.energies_jours.size(), table.energie_jour_max, axe_x, axe_y);
 }
 
 Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const Date_PV& increment,
@@ -133,6 +171,7 @@ Table_analemme table_analemme(const Date_PV& debut, const Date_PV& duree, const 
 {
     Table_analemme t;
     t.releve.nature = Nature_releve::analemme;
+    t.releve.horloge = horloge_legale(site);
     t.texte = L"\n" + traduit(L"Abaque pour analemme", langue) + L"\n" + entete({L"X", L"Y"}, langue);
     Traceur_analemme traceur(t.figure);
     if (increment.est_nulle())

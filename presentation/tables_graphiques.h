@@ -10,6 +10,7 @@
 #include "core/modele_production.h"
 #include "core/panneau_pv.h"
 #include "core/site.h"
+#include "presentation/energies.h"
 #include "presentation/releve.h"
 #include "presentation/trace_graphique.h"
 
@@ -29,6 +30,11 @@ struct Table_production
     std::vector<float> puissances; // one point of the curve a sample: the model's power
     double puissance_max = -1;     // the largest of them; -1 without samples
     Releve releve;                 // the samples and energies the text shows
+    Decoupage decoupage = Decoupage::aucun; // the split of the energies
+    // The energy of each legal day in Wh (Bilan_energie::jours), and the
+    // largest; none for a period of a day or less.
+    std::vector<float> energies_jours;
+    double energie_jour_max = -1;
 };
 
 // The samples of the period by the model, in the site's legal time, with
@@ -38,15 +44,31 @@ Table_production table_production(const Date_PV& debut, const Date_PV& duree, co
                                   const Modele_production& modele, const Site_PV& site, const Panneau_PV& panneau,
                                   std::int32_t langue);
 
+// Keeps the energies of a table's period in it: their split, their parts
+// in the releve, and their days for the chart.
+void garde_energies(Bilan_energie bilan, Table_production& table);
+
+// The clock of a site's legal time, as a releve keeps it.
+Horloge_releve horloge_legale(const Site_PV& site);
+
 // A quantity's title in the tables' headers, in French (the dictionary's
 // key); the headers keep its first five letters.
 const wchar_t* titre_colonne(Grandeur g);
 
-// The axes of the production curve: the power from 0 up to the largest of
-// the table, ten graduations; the samples along x, one step each, ten
+// The axes of the production curve: the power from 0 up past the largest
+// of the table (echelle_ronde); the samples along x, one step each, ten
 // graduations (a pas of 0, below ten samples, is drawn as 1). Only the
 // limits and steps change: titles and units are the window's.
 void echelonne_axes(const Table_production& table, Taxe& axe_x, Taxe& axe_y);
+
+// Whether the chart shows a production's daily energies rather than its
+// power curve, unless the user asks for the curve: over a period split by
+// month, more than a sample a day rises and falls every day, and drawn a
+// few pixels a day it fills the chart with ink.
+bool energies_par_jour_d_abord(const Table_production& table);
+
+// The same axes for the daily energies: a day a step, the energy in Wh.
+void echelonne_axes_jours(const Table_production& table, Taxe& axe_x, Taxe& axe_y);
 
 // The analemma table: its title, header and one line a sample, and the
 // figure the chart draws of the same samples, from one walk of the period.

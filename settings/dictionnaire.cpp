@@ -103,6 +103,15 @@ const Paire paires[] = {
     {L"année", L"year"},
     {L"puissance (W)", L"power (W)"},
     {L"énergie (kWh)", L"energy (kWh)"},
+    // The hour's title names the clock: legal time may add summer's hour.
+    {L"heure d'été", L"daylight saving time"},
+    // A save says where it wrote.
+    {L"Document enregistré", L"Document saved"},
+    // The chart of a long period: the energy of each day, or the power curve.
+    {L"Énergie par jour", L"Daily energy"},
+    {L"Courbe de puissance", L"Power curve"},
+    {L"Sur une longue période, la puissance de chaque heure plutôt que l'énergie de chaque jour",
+     L"Over a long period, the power of every hour rather than the energy of every day"},
     // The columns of a table under a weather file, and the energies of a
     // period under it, AC last.
     {L"GHI (W/m²)", L"GHI (W/m²)"},

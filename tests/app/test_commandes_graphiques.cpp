@@ -71,9 +71,11 @@ TEST_F(Commandes, RapportRemplitLaTableLaCourbeEtLesAxes)
         plus_grande = std::max(plus_grande, y);
     EXPECT_EQ(g->axe_x.maxi, 24);
     EXPECT_EQ(g->axe_x.pas, 2);
-    // The points are single precision, the axes come from the exact powers.
-    EXPECT_NEAR(g->axe_y.maxi, plus_grande, 1);
-    EXPECT_NEAR(g->axe_y.pas, plus_grande / 10, 1);
+    // A round scale above the 3266.5 W peak: a tenth of it is 326.7, the
+    // next of 1, 2 or 5 times a power of ten 500, seven of them 3500.
+    ASSERT_NEAR(plus_grande, 3266.5, 0.1);
+    EXPECT_EQ(g->axe_y.maxi, 3500);
+    EXPECT_EQ(g->axe_y.pas, 500);
     EXPECT_FALSE(g->garde_fond);
     EXPECT_FALSE(fenetre->calcul_en_cours);
     EXPECT_FALSE(fenetre->a_mettre_a_jour);
@@ -82,14 +84,16 @@ TEST_F(Commandes, RapportRemplitLaTableLaCourbeEtLesAxes)
     commande(ID_RAPPORT);
     EXPECT_EQ(texte(fenetre), apres_un + apres_un.Mid(apres_un.Find(L"\n\nPuiss") + 1));
 
-    // A field change rewrites the summary and the axis texts, and keeps the curve.
+    // A field change rewrites the summary; the tables and the curve of the
+    // settings before go with it, the chart's scales with the curve.
     fenetre->champ_latitude->SetValue("40");
     peint();
     EXPECT_TRUE(texte(fenetre).StartsWith(L"Latitude modifiée\n"));
     EXPECT_EQ(texte(fenetre).Find(L"Puiss"), wxNOT_FOUND);
-    EXPECT_EQ(g->donne_series()[0].points.size(), 24u);
+    EXPECT_TRUE(g->donne_series()[0].points.empty());
+    EXPECT_EQ(g->axe_y.maxi, 100);
     EXPECT_EQ(g->axe_x.titre, L"heures ");
-    EXPECT_EQ(g->axe_x.unite, L"    2 par graduation");
+    EXPECT_EQ(g->axe_x.unite, L"   10 par graduation");
 }
 
 TEST_F(Commandes, RapportSansPasEtAuDelaDeDixMillePoints)
@@ -101,13 +105,16 @@ TEST_F(Commandes, RapportSansPasEtAuDelaDeDixMillePoints)
     EXPECT_TRUE(fenetre->graphique->donne_series()[0].points.empty());
 
     // Fourteen months hourly from 1 January of year 20 (a leap year): 425
-    // days, 10 201 samples, more than fixe_point takes; the curve holds them
-    // all, as far as the axis goes.
+    // days, 10 201 samples, more than fixe_point takes. The chart shows the
+    // energy of each day, 1 March of year 21 the last; asked for the power
+    // curve, it holds every sample, as far as the axis goes.
     document_courant.debut = Date_PV(0, 0, 1, 1, 20);
     document_courant.duree = Date_duree_PV(0, 0, 0, 14, 0);
     document_courant.increment = une_heure;
     commande(ID_RAPPORT);
     Tgraphique* g = fenetre->graphique;
+    EXPECT_EQ(g->donne_series()[0].points.size(), 426u);
+    commande(ID_COURBE_PUISSANCE);
     EXPECT_EQ(g->axe_x.maxi, 10201);
     const auto& points = g->donne_series()[0].points;
     ASSERT_EQ(points.size(), 10201u);
@@ -149,29 +156,37 @@ TEST_F(Commandes, DepuisLeMenuApresSaFermetureSousLeSablier)
 
 TEST_F(Commandes, LeTitreDuTempsEstCeluiDeLaCourbeAffichee)
 {
-    // A year hourly from 1 January of year 21: 8761 samples, 876 a graduation.
+    // A year hourly from 1 January of year 21: the energies of its 366 days,
+    // 36 a graduation; as a power curve, 8761 samples, 876 a graduation.
     document_courant.debut = Date_PV(0, 0, 1, 1, 21);
     document_courant.duree = Date_duree_PV(0, 0, 0, 12, 0);
     document_courant.increment = une_heure;
     commande(ID_RAPPORT);
     Tgraphique* g = fenetre->graphique;
+    ASSERT_EQ(g->axe_x.maxi, 366);
+    EXPECT_EQ(g->axe_x.titre, L"jours ");
+    EXPECT_EQ(g->axe_x.unite, L"   36 par graduation");
+    commande(ID_COURBE_PUISSANCE);
     ASSERT_EQ(g->axe_x.maxi, 8761);
     EXPECT_EQ(g->axe_x.titre, L"heures ");
     EXPECT_EQ(g->axe_x.unite, L"  876 par graduation");
 
-    // A monthly increment typed: the curve is still hourly, and so its title,
+    // A monthly increment typed: the curve goes with its table, and the
+    // chart is empty as at the start, its time axis that of the settings,
     // in either language.
     fenetre->champ_increment_mois->SetValue("1");
     ASSERT_EQ(document_courant.increment.mois, 1);
     ASSERT_EQ(document_courant.increment.heure, 0);
     peint();
-    EXPECT_EQ(g->axe_x.titre, L"heures ");
-    EXPECT_EQ(g->axe_x.unite, L"  876 par graduation");
+    EXPECT_TRUE(g->donne_series()[0].points.empty());
+    EXPECT_EQ(g->axe_x.maxi, 100);
+    EXPECT_EQ(g->axe_x.titre, L"mois");
+    EXPECT_EQ(g->axe_x.unite, L"   10 par graduation");
     commande(ID_ENGLISH);
     peint();
-    EXPECT_EQ(g->axe_x.titre, L"hours ");
-    EXPECT_EQ(g->axe_x.unite, L"  876 per graduation");
-    EXPECT_EQ(dessine(g).titre_x.texte, L"hours (  876 per graduation)");
+    EXPECT_EQ(g->axe_x.titre, L"months ");
+    EXPECT_EQ(g->axe_x.unite, L"   10 per graduation");
+    EXPECT_EQ(dessine(g).titre_x.texte, L"months (   10 per graduation)");
 
     // The next Rapport draws a monthly curve: 13 samples, one a graduation.
     commande(ID_RAPPORT);
@@ -221,11 +236,11 @@ TEST_F(Commandes, PositionsTraceLAnalemmeLeRapportSaCourbe)
     EXPECT_LT(analemme.axe_y.mini, -88);
     EXPECT_GT(analemme.axe_y.maxi, 27);
     EXPECT_FALSE(g->donne_marque());
-    // A field change rewrites the production's axis texts, not the figure's.
+    // A field change takes the figure away with its table.
     fenetre->champ_latitude->SetValue("40");
     peint();
-    ASSERT_TRUE(g->donne_figure());
-    EXPECT_EQ(dessine(g).titre_y.texte, L"Y(1/100)");
+    EXPECT_FALSE(g->donne_figure());
+    EXPECT_EQ(texte(fenetre).Find(L"Abaque pour analemme"), wxNOT_FOUND);
 
     // The next Rapport draws its curve on its axes from 0 again.
     commande(ID_RAPPORT);
@@ -372,8 +387,9 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     ASSERT_EQ(lignes_fin, 74u);
 
     commande(ID_RAPPORT);
-    // Every sample on the curve; the area full to its last line.
-    EXPECT_EQ(fenetre->graphique->axe_x.maxi, std::int32_t(echantillons));
+    // Every day on the chart, 1 January of year 26 the last; the area full
+    // to its last line.
+    EXPECT_EQ(fenetre->graphique->axe_x.maxi, 2193);
     EXPECT_EQ(lignes_zone(fenetre), LIGNES_AFFICHABLES);
     EXPECT_EQ(std::size_t(fenetre->zone_resultats->GetNumberOfLines()), LIGNES_AFFICHABLES);
     const std::size_t omises = echantillons + 2 - (LIGNES_AFFICHABLES - resume - 1 - lignes_fin);
@@ -396,10 +412,13 @@ TEST_F(Commandes, RapportTropLongPourLaZone)
     EXPECT_TRUE(texte(fenetre).EndsWith(energie + L"\nAbaque pour analemme\nX\tY\theure\tjour\tmois\t\n"
                                                   L"\u2026 52 609 lignes non affichées\n"));
 
-    // The next update pass gives the area back its summary alone.
+    // The next update pass rewrites the summary above the same tables.
+    const std::size_t lignes = lignes_zone(fenetre);
+    const wxString fin_tables = texte(fenetre).Mid(texte(fenetre).Find(L"\nPuiss"));
     fenetre->a_mettre_a_jour = true;
     peint();
-    EXPECT_EQ(lignes_zone(fenetre), resume);
+    EXPECT_EQ(lignes_zone(fenetre), lignes);
+    EXPECT_TRUE(texte(fenetre).EndsWith(fin_tables));
 }
 
 TEST_F(Commandes, RapportParMoisMontreSesBarresEtRienDAutre)

@@ -182,6 +182,66 @@ TEST_F(DialogueMeteo, UneOptionRefuseeEstMarqueeDansLaLangueCourante)
     EXPECT_TRUE(marque(d.champ_fichier));
 }
 
+// A refused field keeps its mark and message while its text still reads
+// as no value, and loses both as soon as it reads, before OK.
+TEST_F(DialogueMeteo, UnChampCorrigePerdSaMarqueDesQuIlEstLisible)
+{
+    const struct
+    {
+        std::size_t rang;
+        const char *refuse, *encore_refuse, *lisible;
+        const wchar_t* message;
+    } cas[] = {
+        {0, "1.2", "2", "0.3", L"Albédo non valide"},
+        {1, "-3", "-", "7", L"Pertes non valides"},
+        {2, "0", "abc", "95", L"Rendement de l'onduleur non valide"},
+        // The DC limit may be left empty: it then follows the panel.
+        {3, "beaucoup", "-1", "", L"Limite DC de l'onduleur non valide"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.refuse);
+        Dialogue_meteo d(fenetre, {}, prefixe, 0);
+        wxTextCtrl* champ = d.champs_reels[c.rang];
+        champ->SetValue(c.refuse);
+        valide(d);
+        ASSERT_TRUE(marque(champ));
+        champ->SetValue(c.encore_refuse);
+        EXPECT_TRUE(marque(champ));
+        EXPECT_EQ(d.message->GetValue(), c.message);
+        champ->SetValue(c.lisible);
+        EXPECT_FALSE(marque(champ));
+        EXPECT_EQ(d.message->GetValue(), "");
+        valide(d);
+        EXPECT_EQ(d.GetReturnCode(), wxID_OK);
+    }
+
+    // The file: named nowhere, then a name typed; a file refused once read,
+    // then another named; the clear sky chosen instead.
+    const fs::path refuse = fichier_refuse(ECHANTILLONS, prefixe);
+    Dialogue_meteo d(fenetre, {}, prefixe, 1);
+    d.choix_fichier->SetValue(true);
+    valide(d);
+    ASSERT_TRUE(marque(d.champ_fichier));
+    d.champ_fichier->SetValue("t");
+    EXPECT_FALSE(marque(d.champ_fichier));
+    EXPECT_EQ(d.message->GetValue(), "");
+    choisit_fichier(d, refuse);
+    valide(d);
+    ASSERT_TRUE(marque(d.champ_fichier));
+    choisit_fichier(d, ECHANTILLONS / "tmy3_703165TY_sandpoint.csv");
+    EXPECT_FALSE(marque(d.champ_fichier));
+    EXPECT_EQ(d.message->GetValue(), "");
+    choisit_fichier(d, refuse);
+    valide(d);
+    ASSERT_TRUE(marque(d.champ_fichier));
+    d.choix_ciel_clair->SetValue(true);
+    wxCommandEvent radio(wxEVT_RADIOBUTTON, d.choix_ciel_clair->GetId());
+    radio.SetEventObject(d.choix_ciel_clair);
+    d.choix_ciel_clair->ProcessWindowEvent(radio);
+    EXPECT_FALSE(marque(d.champ_fichier));
+    EXPECT_EQ(d.message->GetValue(), "");
+}
+
 TEST_F(DialogueMeteo, MontreLesReglagesTenusEtRevientAuCielClair)
 {
     Reglages_meteo tenus;

@@ -136,10 +136,13 @@ TEST_F(Export, GriseeSansTableDesReglagesCourants)
     EXPECT_EQ(fenetre->GetMenuBar()->GetLabel(ID_EXPORTER), L"Export...");
     commande(ID_FRANCAIS);
 
-    // Other settings: the table is no longer what the summary describes.
+    // Other settings: the table is no longer what the summary describes,
+    // and it is gone: back to the same settings, nothing is shown to export.
     fenetre->champ_latitude->SetValue("40");
     EXPECT_FALSE(exportable());
     fenetre->champ_latitude->SetValue("45");
+    EXPECT_FALSE(exportable());
+    commande(ID_RAPPORT);
     EXPECT_TRUE(exportable());
     fenetre->case_heure_ete->SetValue(true);
     wxCommandEvent coche(wxEVT_CHECKBOX, ID_HEURE_ETE);
@@ -172,7 +175,8 @@ TEST_F(Export, LaProductionDansUnAutreDossier)
     EXPECT_EQ(csv, production_attendue());
     // Header, 41 samples, a blank line, the energies' header, two months.
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 46);
-    EXPECT_EQ(csv.rfind("année,mois,jour,heure,minute,puissance (W),incidence (°)\r\n20,1,20,15,0,", 0), 0u);
+    // The hour read on the document's legal time, three hours ahead.
+    EXPECT_EQ(csv.rfind("année,mois,jour,heure (UTC+3),minute,puissance (W),incidence (°)\r\n20,1,20,15,0,", 0), 0u);
     // The energies in kWh, as the results area shows them.
     const std::size_t janvier = csv.find("\r\n\r\nannée,mois,énergie (kWh)\r\n20,1,");
     ASSERT_NE(janvier, std::string::npos);
@@ -207,7 +211,7 @@ TEST_F(Export, RemplaceLeFichierChoisi)
                          .releve;
     const std::string csv = contenu(chemin);
     EXPECT_EQ(csv, texte_csv(r, langue_courante));
-    EXPECT_EQ(csv.rfind("year,month,day,hour,minute,X,Y\r\n20,6,21,12,0,", 0), 0u);
+    EXPECT_EQ(csv.rfind("year,month,day,hour (UTC),minute,X,Y\r\n20,6,21,12,0,", 0), 0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 184);
     EXPECT_EQ(noms(prefixe).count("positions.csv"), 1u);
     for (const std::string& nom : noms(prefixe))

@@ -3,6 +3,7 @@
 // the same settings, and against the reference year of the PVGIS sample;
 // the export parsed back.
 
+#include "support/document_pvgis.h"
 #include "support/fenetre_de_test.h"
 #include "support/lecture_csv.h"
 #include "cli/lance_commande.h"
@@ -89,22 +90,6 @@ private:
 const std::vector<std::string> REGLAGES_CALC = {"--latitude", "45",  "--longitude", "-8", "--decalage", "0",
                                                 "--azimut",   "180", "--pendage",   "35", "--surface",  "20",
                                                 "--nature",   "0",   "--increment", "1h"};
-
-void regle_document(const Date_duree_PV& duree, std::int32_t mois = 1, std::int32_t jour = 1)
-{
-    Document_PV& d = document_courant;
-    d.panneau.latitude = 45;
-    d.longitude = -8;
-    d.decalage = 0;
-    d.heure_ete = false;
-    d.panneau.azimut = 180;
-    d.panneau.pendage = 35;
-    d.panneau.surface = 20;
-    d.panneau.nature = 0;
-    d.debut = Date_PV(0, 0, jour, mois, 23);
-    d.duree = duree;
-    d.increment = Date_duree_PV(0, 1, 0, 0, 0);
-}
 
 // simpv-calc on the PVGIS sample with those settings; debut "23-01-01T00".
 Resultat_commande calc(std::vector<std::string> arguments, const std::string& debut = "23-01-01T00")
@@ -195,7 +180,7 @@ TEST_F(RapportMeteo, LAnneeCommeLaDonneSimpvCalc)
         {1, "0.4", 1, {"--albedo", "0.4", "--transposition", "hay-davies"}, false, L"hour (UTC)\t",
          L"AC yield over this period = ", L"Monthly production", "en"},
     };
-    regle_document(Date_duree_PV(0, 0, 0, 12, 0));
+    regle_document_pvgis(Date_duree_PV(0, 0, 0, 12, 0));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue_calc);
         langue_courante = c.langue;
@@ -270,7 +255,7 @@ TEST_F(RapportMeteo, LAnneeCommeLaDonneSimpvCalc)
 // column and not beyond.
 TEST_F(RapportMeteo, LesBarresDesMoisOuLeursValeursLeDisent)
 {
-    regle_document(Date_duree_PV(0, 0, 0, 12, 0));
+    regle_document_pvgis(Date_duree_PV(0, 0, 0, 12, 0));
     choisit();
     commande(ID_RAPPORT);
     Tgraphique* g = fenetre->graphique;
@@ -303,12 +288,13 @@ TEST_F(RapportMeteo, LesBarresDesMoisOuLeursValeursLeDisent)
 }
 
 // Exporter... after a weather Rapport: every quantity of simpv-calc's
-// table at full precision, then the months' AC energies after the blank
-// line; greyed once the weather is another.
+// table at full precision, the hour named on the file's clock; then the
+// period's figures and the months' as simpv-calc's energy gives them;
+// greyed once the weather is another, the table gone with it.
 TEST_F(RapportMeteo, LExportRelitLesColonnesMeteoEtLesEnergies)
 {
     // Two months from 20 January: the energies of January, February and March.
-    regle_document(Date_duree_PV(0, 0, 0, 2, 0), 1, 20);
+    regle_document_pvgis(Date_duree_PV(0, 0, 0, 2, 0), 1, 20);
     choisit();
     commande(ID_RAPPORT);
     ASSERT_TRUE(exportable());
@@ -319,31 +305,55 @@ TEST_F(RapportMeteo, LExportRelitLesColonnesMeteoEtLesEnergies)
     const std::vector<Enregistrement_csv> table =
         lit_csv(calc({"table", "--duree", "2m", "--lang", "fr"}, "23-01-20T00").sortie);
     const json energie = json::parse(calc({"energy", "--duree", "2m", "--by", "month", "--json"}, "23-01-20T00").sortie);
-    // The header and 1416 hours (59 days), the blank line, the
-    // energies' header and three months.
+    // The header and 1416 hours (59 days), the blank line, the period's
+    // header and figures, the blank line, the months' header and three months.
     ASSERT_EQ(table.size(), 1u + 1416);
-    ASSERT_EQ(lu.size(), table.size() + 5);
-    // Every column of the weather chain, as simpv-calc names them.
+    ASSERT_EQ(lu.size(), table.size() + 3 + 1 + 4);
+    // Every column of the weather chain, as simpv-calc names them, the
+    // hour's with the file's clock (simpv-calc's says "heure" alone).
+    Enregistrement_csv entete = table[0];
+    ASSERT_EQ(entete[3], "heure");
+    entete[3] = "heure (UTC)";
+    EXPECT_EQ(lu[0], entete);
     EXPECT_EQ(lu[0].size(), 17u);
     EXPECT_EQ(lu[0][16], "puissance AC (W)");
-    for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t i = 1; i < table.size(); ++i)
         ASSERT_EQ(lu[i], table[i]) << "ligne " << i;
-    EXPECT_EQ(lu[table.size()], Enregistrement_csv{""});
-    EXPECT_EQ(lu[table.size() + 1], (Enregistrement_csv{"année", "mois", "énergie (kWh)"}));
+    const std::size_t n = table.size();
+    const std::vector<std::string> colonnes = {"irradiation du plan (kWh/m²)", "énergie DC (kWh)",
+                                               "productible (kWh/kWc)", "ratio de performance", "énergie AC (kWh)"};
+    const std::vector<const char*> cles = {"poa_kwh_m2", "dc_kwh", "yield_kwh_kwp", "performance_ratio", "ac_kwh"};
+    const auto compare = [&](const Enregistrement_csv& l, std::size_t premier, const json& attendu) {
+        ASSERT_EQ(l.size(), premier + cles.size());
+        for (std::size_t k = 0; k < cles.size(); ++k) {
+            const double v = attendu[cles[k]].get<double>();
+            EXPECT_NEAR(reel_csv(l[premier + k]), v, 1e-12 * std::fabs(v)) << cles[k];
+        }
+    };
+    EXPECT_EQ(lu[n], Enregistrement_csv{""});
+    EXPECT_EQ(lu[n + 1], Enregistrement_csv(colonnes.begin(), colonnes.end()));
+    compare(lu[n + 2], 0, energie);
+    EXPECT_EQ(lu[n + 3], Enregistrement_csv{""});
+    Enregistrement_csv entete_mois{"année", "mois"};
+    entete_mois.insert(entete_mois.end(), colonnes.begin(), colonnes.end());
+    EXPECT_EQ(lu[n + 4], entete_mois);
     for (std::size_t m = 0; m < 3; ++m) {
-        const Enregistrement_csv& l = lu[table.size() + 2 + m];
-        ASSERT_EQ(l.size(), 3u);
+        SCOPED_TRACE(m + 1);
+        const Enregistrement_csv& l = lu[n + 5 + m];
+        ASSERT_GE(l.size(), 2u);
         EXPECT_EQ(l[0], "23");
         EXPECT_EQ(l[1], std::to_string(m + 1));
-        const double ac = energie["parts"][m]["ac_kwh"].get<double>();
-        EXPECT_NEAR(reel_csv(l[2]), ac, 1e-9 * ac);
+        compare(l, 2, energie["parts"][m]);
     }
 
-    // Other weather settings, or the clear sky: not the table's any more.
+    // Other weather settings, or the clear sky: not the table's any more;
+    // the table is gone, and back to the same settings it stays so.
     const std::optional<double> albedo = document_courant.meteo.albedo;
     document_courant.meteo.albedo = 0.5;
     EXPECT_FALSE(exportable());
     document_courant.meteo.albedo = albedo;
+    EXPECT_FALSE(exportable());
+    commande(ID_RAPPORT);
     EXPECT_TRUE(exportable());
     // The same settings read again: the file may have changed meanwhile.
     choisit();

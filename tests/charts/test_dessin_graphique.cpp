@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -420,6 +422,54 @@ TEST_F(Dessin, MarqueDeLaPlusGrandeValeur)
     for (const auto* valeurs : {&page().valeurs_x, &page().valeurs_y})
         for (const Tetiquette& e : *valeurs)
             EXPECT_FALSE(se_chevauchent(b, e.boite)) << e.texte;
+}
+
+// A year of hourly powers on the round axis the window gives it (2500 W
+// for a 2438.6 W peak), at the window's first size and smaller: the axis
+// drawn reaches above the peak, and the peak's mark and value stay inside
+// the axes, the value clear of the curve that fills the area below.
+TEST_F(Dessin, LaMarqueDUneAnneeResteDansLesAxesEtHorsDeLaCourbe)
+{
+    ASSERT_TRUE(graphique->ajoute_serie(L"Defaut", noir));
+    std::vector<float> annee(8760);
+    for (std::size_t h = 0; h < annee.size(); ++h) {
+        const double jour = double(h / 24), heure = double(h % 24);
+        const double enveloppe = 1500 + 938.6 * std::sin(M_PI * jour / 364);
+        annee[h] = float(std::max(0.0, enveloppe * std::sin(M_PI * (heure - 6) / 12)));
+    }
+    ASSERT_TRUE(graphique->fixe_courbe(0, annee));
+    const double pic = *std::max_element(annee.begin(), annee.end());
+    ASSERT_NEAR(pic, 2438.6, 0.5);
+    graphique->axe_x = axe(876, 8760, L"heures ", L"  876 par graduation");
+    graphique->axe_y = axe(500, 2500, L"Puissance", L"W");
+    for (const wxSize taille : {wxSize(336, 238), wxSize(220, 140), wxSize(560, 450)}) {
+        SCOPED_TRACE(testing::Message() << taille.x << "x" << taille.y);
+        largeur = taille.x;
+        hauteur = taille.y;
+        dessine();
+        Taxe y = page().axe_y;
+        const std::vector<std::int64_t> graduations = valeurs_graduations(y);
+        ASSERT_FALSE(graduations.empty());
+        EXPECT_GT(double(graduations.back()), pic);
+        ASSERT_TRUE(graphique->donne_marque());
+        const Tmarque& m = *graphique->donne_marque();
+        const Tboite z = zone_de_trace(cadre(), {largeur, hauteur});
+        const auto dedans = [&z](const Tboite& b) {
+            return b.x >= z.x && b.y >= z.y && b.x + b.w <= z.x + z.w && b.y + b.h <= z.y + z.h;
+        };
+        EXPECT_TRUE(dedans(m.repere)) << en_texte(m.repere) << " " << en_texte(z);
+        ASSERT_TRUE(m.valeur);
+        EXPECT_EQ(m.valeur->texte, L"2438 W");
+        const Tboite& b = m.valeur->boite;
+        EXPECT_TRUE(dedans(b)) << en_texte(b) << " " << en_texte(z);
+        const std::vector<Tpixel> courbe = extremes_par_colonne(
+            pixels_courbe(graphique->donne_series()[0].points, page().axe_x, page().axe_y, {largeur, hauteur}, cadre()));
+        for (std::size_t i = 1; i < courbe.size(); ++i)
+            ASSERT_FALSE(traverse(courbe[i - 1], courbe[i], b)) << i;
+        for (const auto* valeurs : {&page().valeurs_x, &page().valeurs_y})
+            for (const Tetiquette& e : *valeurs)
+                EXPECT_FALSE(se_chevauchent(b, e.boite)) << e.texte;
+    }
 }
 
 TEST_F(Dessin, FigureAEchelleEgale)

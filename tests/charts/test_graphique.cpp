@@ -126,4 +126,17 @@ TEST_F(Graphique, EffacerGardeLesSeries)
     EXPECT_EQ(graphique->donne_series()[1].couleur, palette()[4]);
     // Points can be set again afterwards.
     EXPECT_TRUE(graphique->fixe_point(0, 1, 5.0f));
+
+    // The scales of a curve gone go back to a new chart's, the titles stay.
+    graphique->axe_x = {876, L"heures ", L"  876 par graduation", 8760, 0, 1};
+    graphique->axe_y = {500, L"Puissance", L"W", 3000, -500, 3};
+    graphique->remet_les_echelles();
+    for (const Taxe* axe : {&graphique->axe_x, &graphique->axe_y}) {
+        EXPECT_EQ(axe->pas, 10);
+        EXPECT_EQ(axe->maxi, 100);
+        EXPECT_EQ(axe->mini, 0);
+        EXPECT_EQ(axe->facteur, 1);
+    }
+    EXPECT_EQ(graphique->axe_x.unite, L"  876 par graduation");
+    EXPECT_EQ(graphique->axe_y.titre, L"Puissance");
 }

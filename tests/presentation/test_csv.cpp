@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,19 +94,20 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
         std::size_t echantillons; // counted by hand
         std::size_t heures;       // hourly samples of the energies
         std::size_t energies;     // by day up to 31 days, by month beyond
+        const char* heure;        // the hour's title: the site's legal time (UTC minus sign U+2212)
     } cas[] = {
         // 24 March 14:00 legal (GMT - 10) to 27 March 15:00 (GMT - 9 in summer).
         {"trois jours, heure d'ete", true, Date_PV(0, 0, 25, 3, 21), Date_duree_PV(0, 0, 3, 0, 0),
-         Date_duree_PV(0, 5, 0, 0, 0), -10, true, 15, 73, 4},
+         Date_duree_PV(0, 5, 0, 0, 0), -10, true, 15, 73, 4, "heure (UTC\u221210, heure d'été UTC\u22129)"},
         // 20 January to 29 February of leap year 20, three hours ahead.
         {"quarante jours par jour", true, Date_PV(0, 12, 20, 1, 20), Date_duree_PV(0, 0, 40, 0, 0),
-         Date_duree_PV(0, 0, 1, 0, 0), 3, false, 41, 961, 2},
+         Date_duree_PV(0, 0, 1, 0, 0), 3, false, 41, 961, 2, "heure (UTC+3)"},
         {"sans pas", true, Date_PV(0, 0, 1, 6, 20), Date_duree_PV(0, 0, 2, 0, 0), Date_duree_PV(), 0, false, 0, 49,
-         3},
+         3, "heure (UTC)"},
         {"un jour", true, Date_PV(0, 6, 1, 6, 0), Date_duree_PV(0, 0, 1, 0, 0), Date_duree_PV(0, 1, 0, 0, 0), 1,
-         false, 25, 25, 0},
+         false, 25, 25, 0, "heure (UTC+1)"},
         {"analemme", false, Date_PV(0, 12, 21, 6, 20), Date_duree_PV(0, 0, 0, 6, 0), Date_duree_PV(0, 0, 1, 0, 0),
-         -4, true, 184, 0, 0},
+         -4, true, 184, 0, 0, "heure (UTC\u22124, heure d'été UTC\u22123)"},
     };
     Panneau_PV panneau;
     panneau.azimut = 200;
@@ -130,9 +132,10 @@ TEST_F(Csv, ChaqueEchantillonEtChaqueEnergieRelus)
         const std::vector<Enregistrement> csv = lit_csv(texte_csv(releve, 0));
         const std::size_t attendus = 1 + c.echantillons + (c.energies > 0 ? 2 + c.energies : 0);
         ASSERT_EQ(csv.size(), attendus);
-        EXPECT_EQ(csv[0], c.production ? Enregistrement({"année", "mois", "jour", "heure", "minute", "puissance (W)",
+        // The hour's title names the clock of the dates below it.
+        EXPECT_EQ(csv[0], c.production ? Enregistrement({"année", "mois", "jour", c.heure, "minute", "puissance (W)",
                                                           "incidence (°)"})
-                                       : Enregistrement({"année", "mois", "jour", "heure", "minute", "X", "Y"}));
+                                       : Enregistrement({"année", "mois", "jour", c.heure, "minute", "X", "Y"}));
 
         // The window's table lists the same samples: its lines after the opening ones.
         const std::vector<std::wstring> lignes = lignes_de(table);
@@ -234,6 +237,72 @@ TEST_F(Csv, EntetesDansLaLangueCourante)
     Releve vide;
     vide.nature = Nature_releve::analemme;
     EXPECT_EQ(texte_csv(vide, 1), "year,month,day,hour,minute,X,Y\r\n");
+}
+
+// The hour's title names the clock; under a weather file the hours are
+// followed by the period's figures and those of its days or months, the
+// texts of simpv-calc's energy command.
+TEST_F(Csv, LHeureNommeSonHorlogeEtLaMeteoSesBilans)
+{
+    const struct
+    {
+        std::optional<Horloge_releve> horloge;
+        std::int32_t langue;
+        const wchar_t* attendu;
+    } horloges[] = {
+        {std::nullopt, 0, L"heure"},
+        {std::nullopt, 1, L"hour"},
+        {Horloge_releve{0, false}, 0, L"heure (UTC)"},
+        {Horloge_releve{-9, false}, 1, L"hour (UTC\u22129)"},
+        {Horloge_releve{5.5, false}, 1, L"hour (UTC+5:30)"},
+        {Horloge_releve{1, true}, 0, L"heure (UTC+1, heure d'été UTC+2)"},
+        {Horloge_releve{1, true}, 1, L"hour (UTC+1, daylight saving time UTC+2)"},
+        {Horloge_releve{-1, true}, 1, L"hour (UTC\u22121, daylight saving time UTC)"},
+    };
+    for (const auto& h : horloges)
+        EXPECT_EQ(titre_heure(h.horloge, h.langue), h.attendu);
+
+    const Date_releve date{23, 1, 31, 23, 0};
+    const double valeurs[] = {1250.5};
+    const Bilan_meteo periode{12.5, 4, 3.5, 1.25, 0.8};
+    const Bilan_meteo janvier{10, 3, 2.625, 0.875, 0.7};
+    const Bilan_meteo fevrier{2.5, 1, 0.875, 0.375, 0.3};
+    const struct
+    {
+        std::int32_t langue;
+        Horloge_releve horloge;
+        std::vector<Part_bilan_meteo> parts;
+        const char* attendu;
+    } cas[] = {
+        {1, {-9, false}, {{23, 1, 0, janvier}, {23, 2, 0, fevrier}},
+         "year,month,day,hour (UTC\u22129),minute,AC power (W)\r\n23,1,31,23,0,1250.5\r\n\r\n"
+         "plane irradiation (kWh/m²),DC energy (kWh),specific yield (kWh/kWp),performance ratio,AC energy (kWh)\r\n"
+         "12.5,4,1.25,0.8,3.5\r\n\r\n"
+         "year,month,plane irradiation (kWh/m²),DC energy (kWh),specific yield (kWh/kWp),performance ratio,AC energy "
+         "(kWh)\r\n23,1,10,3,0.875,0.7,2.625\r\n23,2,2.5,1,0.375,0.3,0.875\r\n"},
+        // A comma in the hour's title puts it between quotes.
+        {0, {1, true}, {{23, 1, 31, janvier}},
+         "année,mois,jour,\"heure (UTC+1, heure d'été UTC+2)\",minute,puissance AC (W)\r\n23,1,31,23,0,1250.5\r\n\r\n"
+         "irradiation du plan (kWh/m²),énergie DC (kWh),productible (kWh/kWc),ratio de performance,énergie AC "
+         "(kWh)\r\n12.5,4,1.25,0.8,3.5\r\n\r\n"
+         "année,mois,jour,irradiation du plan (kWh/m²),énergie DC (kWh),productible (kWh/kWc),ratio de performance,"
+         "énergie AC (kWh)\r\n23,1,31,10,3,0.875,0.7,2.625\r\n"},
+        // A day: the period's figures alone.
+        {1, {0, false}, {},
+         "year,month,day,hour (UTC),minute,AC power (W)\r\n23,1,31,23,0,1250.5\r\n\r\n"
+         "plane irradiation (kWh/m²),DC energy (kWh),specific yield (kWh/kWp),performance ratio,AC energy (kWh)\r\n"
+         "12.5,4,1.25,0.8,3.5\r\n"},
+    };
+    for (const auto& c : cas) {
+        Releve r;
+        r.grandeurs = {Grandeur::puissance_ac};
+        r.ajoute(date, valeurs);
+        r.horloge = c.horloge;
+        // The AC energies the bars draw are not written again.
+        r.energies = {{23, 1, 0, 2625}};
+        r.bilans = Bilans_meteo{periode, c.parts};
+        EXPECT_EQ(texte_csv(r, c.langue), c.attendu);
+    }
 }
 
 TEST_F(Csv, ChampsEtNombres)

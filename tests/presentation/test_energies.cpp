@@ -89,6 +89,17 @@ TEST_F(Energies, ParJourOuParMoisEnHeureLegale)
         // The same walk as the energy line: the same value, to the bit.
         EXPECT_EQ(bilan.total, production_periode(c.debut, c.duree, ciel, site, panneau));
         ASSERT_EQ(bilan.parts.size(), c.parts);
+        // Every legal day's energy beside the split, hour by hour as worked
+        // out by hand; none without a split.
+        const auto jours = c.parts == 0 ? decltype(energies_a_la_main(c.debut, 0, true, site, panneau)){}
+                                        : energies_a_la_main(c.debut, c.echantillons, true, site, panneau);
+        ASSERT_EQ(bilan.jours.size(), jours.size());
+        auto jour = jours.begin();
+        for (const Energie_datee& e : bilan.jours) {
+            EXPECT_EQ(Cle_energie(e.annee, e.mois, e.jour), jour->first);
+            EXPECT_NEAR(e.energie, jour->second, 1e-9 * std::max(1.0, jour->second));
+            ++jour;
+        }
         if (c.parts == 0)
             continue;
         const Energie_datee& premiere = bilan.parts.front();

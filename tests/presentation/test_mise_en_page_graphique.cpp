@@ -497,6 +497,95 @@ TEST(MiseEnPage, MarqueDeLaPlusGrandeValeur)
     }
 }
 
+// The value axis of a curve reaches above its largest value: its top
+// graduation is never under the peak (a 2438 W peak once sat above an axis
+// ending at 2430 W), and raised where the mark's text needs room above it.
+TEST(MiseEnPage, LAxeDepasseLaPlusGrandeValeur)
+{
+    // Ten graduations at most, of 1, 2 or 5 times a power of ten, the
+    // first at or above the value ending the axis: worked out by hand.
+    const struct
+    {
+        double valeur;
+        std::int32_t maxi, pas;
+    } rondes[] = {
+        {2438.6, 2500, 500},  // 243.86 a tenth: 500, five graduations
+        {3417.9, 3500, 500},
+        {1000, 1000, 100},    // a round value is its own top graduation
+        {1000.5, 1200, 200},  // 100 would give eleven
+        {18342, 20000, 2000}, // a sunny day's energy in Wh
+        {9.5, 10, 1},
+        {0.4, 1, 1},
+        {0, 0, 1},            // never lit
+        {-1, -1, 1},          // no sample
+        {nan_, 0, 1},
+    };
+    for (const auto& r : rondes) {
+        Taxe a = axe(7, 7, 7);
+        echelle_ronde(r.valeur, a);
+        EXPECT_EQ(a.mini, 0) << r.valeur;
+        EXPECT_EQ(a.maxi, r.maxi) << r.valeur;
+        EXPECT_EQ(a.pas, r.pas) << r.valeur;
+    }
+
+    // The room a mark's text asks above its point: the square's half (an
+    // eighth of the text's height, 2 pixels at least), the gap, the text,
+    // a pixel for rounding.
+    EXPECT_EQ(place_au_dessus_de_la_marque({40, 10}, 3), 2 + 3 + 10 + 1);
+    EXPECT_EQ(place_au_dessus_de_la_marque({60, 24}, 6), 3 + 6 + 24 + 1);
+
+    // Raised by whole pas until (maxi - value) / (maxi - mini) of the
+    // height holds the room; at most to the value at mid-height.
+    const struct
+    {
+        const char* nom;
+        Taxe a;
+        double valeur;
+        int hauteur, place;
+        std::int32_t maxi;
+    } leves[] = {
+        // 62 of 2500 is 7 pixels of 300: 2612 at least, so 3000 (56 pixels).
+        {"sous le haut", axe(500, 2500, 0), 2438.6, 300, 20, 3000},
+        {"assez de place", axe(500, 2500, 0), 2000, 300, 20, 2500},
+        // 15 % of the height: 1176.5 at least.
+        {"au haut", axe(100, 1000, 0), 1000, 200, 30, 1200},
+        // 75 % asked of a tiny chart: the value at mid-height.
+        {"graphique minuscule", axe(100, 1000, 0), 1000, 40, 30, 2000},
+        // From a mini of 100, a quarter: 633.3 at least; 600 leaves 20 pixels.
+        {"depuis un mini", axe(100, 500, 100), 500, 100, 25, 700},
+        // Past the axis, the value is drawn at its end: left as it is.
+        {"au-dela de l'axe", axe(10, 100, 0), 1e6, 300, 20, 100},
+        {"sous le mini", axe(10, 100, 0), -5, 300, 20, 100},
+        {"pas un nombre", axe(10, 100, 0), nan_, 300, 20, 100},
+        {"axe sans longueur", axe(1, 0, 0), 0, 300, 20, 0},
+    };
+    for (const auto& l : leves) {
+        const Taxe leve = axe_avec_place_au_dessus(l.a, l.valeur, l.hauteur, l.place);
+        EXPECT_EQ(leve.maxi, l.maxi) << l.nom;
+        EXPECT_EQ(leve.mini, l.a.mini) << l.nom;
+        EXPECT_EQ(leve.pas, l.a.pas) << l.nom;
+    }
+
+    // With that room above its point, the text finds a place clear of a
+    // curve that fills everything below the point: straight above it.
+    const Tboite zone{50, 20, 200, 100};
+    const int place = place_au_dessus_de_la_marque({40, 10}, 3);
+    std::vector<Tpixel> dessous; // strokes from the point's row down, every 10 columns
+    for (int x = 50; x <= 250; x += 10) {
+        dessous.push_back({x, 20 + place});
+        dessous.push_back({x, 120});
+    }
+    const Tmarque m = place_marque({100, 20 + place}, L"2438 W", {40, 10}, zone, 3, dessous);
+    ASSERT_TRUE(m.valeur);
+    EXPECT_TRUE(memes(m.valeur->boite, {80, 20 + place - 2 - 3 - 10, 40, 10})) << m.valeur->boite;
+
+    // A point at either end of the axis: its square moved across into the zone.
+    for (const auto& [x, gauche] : {std::pair{50, 50}, std::pair{249, 245}, std::pair{252, 245}}) {
+        const Tmarque bord = place_marque({x, 60}, L"2438 W", {40, 10}, zone, 3, {});
+        EXPECT_TRUE(memes(bord.repere, {gauche, 58, 5, 5})) << x << " " << bord.repere;
+    }
+}
+
 TEST(EchelleEgale, AxesAutourDesPoints)
 {
     struct Cas

@@ -13,10 +13,13 @@
 #include "presentation/csv.h"
 #include "presentation/table_meteo.h"
 #include "presentation/taquets.h"
+#include "presentation/utf8.h"
 #include "settings/dictionnaire.h"
+#include "support/lecture_csv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
@@ -280,6 +283,66 @@ TEST(TableMeteo, UneAnneeParMoisContreLesReferences)
     }
 }
 
+// A year of each sample exported: the hour named on the file's clock, then
+// the period's plane irradiation, DC and AC energies, yield and ratio, and
+// each month's, against the references' months (Perez, 180°/35°, the
+// default chain), at the export's full precision.
+TEST(TableMeteo, LExportDUneAnneeContreLesReferences)
+{
+    const auto proche = [](const std::string& champ, double reference, const std::string& quoi) {
+        EXPECT_NEAR(reel_csv(champ), reference, 1e-5 * std::fabs(reference) + 1e-5) << quoi;
+    };
+    for (const Echantillon_cas& e : ECHANTILLONS) {
+        SCOPED_TRACE(e.nom);
+        const Modele_meteo modele = modele_de(e.nom, {}, DELTA_T_REFERENCES);
+        const Table_reference reference(std::string(e.references) + "_monthly.csv");
+        std::vector<Bilan_meteo> mois;
+        Bilan_meteo an;
+        for (std::size_t r = 0; r < reference.lignes(); ++r)
+            if (reference.texte(r, "model") == "perez" && reference.texte(r, "azimuth") == "180"
+                && reference.texte(r, "tilt") == "35") {
+                Bilan_meteo m;
+                m.poa_kwh_m2 = reference.nombre(r, "poa_kwh_m2");
+                m.dc_kwh = KWC * reference.nombre(r, "dc_iam_kwh");
+                m.ac_kwh = KWC * reference.nombre(r, "ac_kwh");
+                mois.push_back(m);
+                an.poa_kwh_m2 += m.poa_kwh_m2;
+                an.dc_kwh += m.dc_kwh;
+                an.ac_kwh += m.ac_kwh;
+            }
+        ASSERT_EQ(mois.size(), 12u);
+        const Table_production t = table_meteo(sur_horloge(modele, 1, 1), un_an, une_heure, modele, panneau(180, 35), 1);
+        const std::vector<Enregistrement_csv> lu = lit_csv(texte_csv(t.releve, 1));
+        // The header and the hours, a blank line, the period's header and
+        // figures, a blank line, the months' header and twelve months.
+        ASSERT_EQ(lu.size(), 1u + 8760 + 3 + 1 + 13);
+        EXPECT_EQ(lu[0][3], "hour (" + vers_utf8(e.horloge) + ")");
+        EXPECT_EQ(lu[8761], Enregistrement_csv{""});
+        EXPECT_EQ(lu[8762], (Enregistrement_csv{"plane irradiation (kWh/m²)", "DC energy (kWh)",
+                                                "specific yield (kWh/kWp)", "performance ratio", "AC energy (kWh)"}));
+        const auto compare = [&](const Enregistrement_csv& l, std::size_t premier, const Bilan_meteo& b,
+                                 const std::string& quoi) {
+            ASSERT_EQ(l.size(), premier + 5) << quoi;
+            proche(l[premier], b.poa_kwh_m2, quoi + " POA");
+            proche(l[premier + 1], b.dc_kwh, quoi + " DC");
+            proche(l[premier + 2], b.ac_kwh / KWC, quoi + " kWh/kWp");
+            proche(l[premier + 3], b.ac_kwh / KWC / b.poa_kwh_m2, quoi + " PR");
+            proche(l[premier + 4], b.ac_kwh, quoi + " AC");
+        };
+        compare(lu[8763], 0, an, "year");
+        EXPECT_EQ(lu[8764], Enregistrement_csv{""});
+        EXPECT_EQ(lu[8765][0], "year");
+        EXPECT_EQ(lu[8765][1], "month");
+        for (std::size_t m = 0; m < 12; ++m) {
+            const Enregistrement_csv& l = lu[8766 + m];
+            ASSERT_GE(l.size(), 2u);
+            EXPECT_EQ(l[0], "23");
+            EXPECT_EQ(l[1], std::to_string(m + 1));
+            compare(l, 2, mois[m], "month " + std::to_string(m + 1));
+        }
+    }
+}
+
 // Three days of Sand Point by day, as the window splits a period of more
 // than a day up to a month: a line a day of the file's clock, the days'
 // energies those of the weather bilans.
@@ -399,8 +462,10 @@ std::vector<std::string> derniers_champs(const std::string& csv)
 } // namespace
 
 // The export of the table is simpv-calc's table for the same settings,
-// byte for byte, then after a blank line the AC energies simpv-calc's
-// energy command gives by day.
+// byte for byte, but for the hour's title, which names the file's clock
+// (simpv-calc's keeps the plain "heure"); then, each after a blank line,
+// simpv-calc's energy of the period and its energies by day, as its energy
+// command writes them.
 TEST(TableMeteo, LExportEstCeluiDeSimpvCalc)
 {
     const Modele_meteo modele = modele_de(TMY3);
@@ -411,13 +476,14 @@ TEST(TableMeteo, LExportEstCeluiDeSimpvCalc)
     const Table_production t =
         table_meteo(sur_horloge(modele, 3, 1, 5), trois_jours, Date_duree_PV(0, 2, 0, 0, 0), modele, p, 0);
     const std::string csv = texte_csv(t.releve, 0);
-    const std::size_t blanc = csv.find("\r\n\r\n");
-    ASSERT_NE(blanc, std::string::npos);
-    EXPECT_EQ(csv.substr(0, blanc + 2), simpv_calc("table --increment 2h" + reglages));
-    const std::string energies = csv.substr(blanc + 4);
-    EXPECT_EQ(energies.substr(0, energies.find("\r\n")), "année,mois,jour,énergie (kWh)");
-    const std::vector<std::string> attendues = derniers_champs(simpv_calc("energy --by day" + reglages));
-    EXPECT_EQ(attendues.size(), 4u);
-    EXPECT_EQ(derniers_champs(energies), attendues);
+
+    std::string table = simpv_calc("table --increment 2h" + reglages);
+    const std::string heure = "année,mois,jour,heure,";
+    ASSERT_EQ(table.rfind(heure, 0), 0u);
+    table.replace(heure.size() - 1, 0, " (UTC\u22129)");
+    const std::string energie = simpv_calc("energy" + reglages);
+    const std::string par_jour = simpv_calc("energy --by day" + reglages);
+    EXPECT_EQ(std::count(par_jour.begin(), par_jour.end(), '\n'), 1 + 4);
+    EXPECT_EQ(csv, table + "\r\n" + energie + "\r\n" + par_jour);
 }
 #endif

@@ -78,6 +78,62 @@ TEST_F(Tables, Analemme)
     EXPECT_NE(nuit.find(L"\n0.00\t0.00\th  0\t"), std::wstring::npos);
 }
 
+// Over a long period sampled more than once a day, the chart shows the
+// energy of each day: its points are the days of the energies, its axes a
+// day a step and a round scale of Wh above the sunniest day.
+TEST_F(Tables, LesJoursDUneLonguePeriode)
+{
+    const struct
+    {
+        const char* nom;
+        Date_PV debut;
+        Date_duree_PV duree, increment;
+        bool jours;
+        std::size_t nombre; // the legal days the energies count, by hand
+    } cas[] = {
+        // 1 January of year 21 to 1 January of year 22, both 00:00: 366 days.
+        {"une annee horaire", Date_PV(0, 0, 1, 1, 21), Date_duree_PV(0, 0, 0, 12, 0), une_heure, true, 366},
+        {"une annee toutes les 12 h", Date_PV(0, 0, 1, 1, 21), Date_duree_PV(0, 0, 0, 12, 0),
+         Date_duree_PV(0, 12, 0, 0, 0), true, 366},
+        // One sample a day already reads as a curve.
+        {"une annee a midi", Date_PV(0, 12, 1, 1, 21), Date_duree_PV(0, 0, 0, 12, 0), un_jour, false, 366},
+        {"32 jours", Date_PV(0, 0, 1, 7, 20), Date_duree_PV(0, 0, 32, 0, 0), une_heure, true, 33},
+        // Up to 31 days the curve is drawn: a day is a few pixels wide at least.
+        {"31 jours", Date_PV(0, 0, 1, 7, 20), Date_duree_PV(0, 0, 31, 0, 0), une_heure, false, 32},
+        {"une annee sans pas", Date_PV(0, 0, 1, 1, 21), Date_duree_PV(0, 0, 0, 12, 0), Date_duree_PV(), false, 366},
+        {"un jour", Date_PV(0, 0, 21, 6, 20), un_jour, une_heure, false, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Table_production t =
+            table_production(c.debut, c.duree, c.increment, Modele_ciel_clair(), Site_PV(), Panneau_PV(), 0);
+        EXPECT_EQ(energies_par_jour_d_abord(t), c.jours);
+        ASSERT_EQ(t.energies_jours.size(), c.nombre);
+        if (c.nombre == 0)
+            continue;
+        const float plus_grande = *std::max_element(t.energies_jours.begin(), t.energies_jours.end());
+        EXPECT_NEAR(t.energie_jour_max, plus_grande, 1e-3 * plus_grande);
+        Taxe x, y;
+        echelonne_axes_jours(t, x, y);
+        EXPECT_EQ(x.mini, 0);
+        EXPECT_EQ(x.maxi, std::int32_t(c.nombre));
+        EXPECT_EQ(x.pas, std::int32_t(c.nombre) / 10);
+        EXPECT_EQ(y.mini, 0);
+        EXPECT_GE(y.maxi, t.energie_jour_max);
+        EXPECT_LE(y.maxi / y.pas, 10);
+        EXPECT_EQ(y.maxi % y.pas, 0);
+    }
+
+    // The power curve's axis too reaches above the largest power.
+    const Table_production jour = table_production(Date_PV(0, 0, 21, 6, 20), un_jour, une_heure, Modele_ciel_clair(),
+                                                   Site_PV(), Panneau_PV(), 0);
+    Taxe x, y;
+    echelonne_axes(jour, x, y);
+    EXPECT_EQ(x.maxi, 25);
+    EXPECT_GE(y.maxi, jour.puissance_max);
+    EXPECT_LT(y.maxi - y.pas, jour.puissance_max);
+}
+
 TEST(Conversions, EntiersSatures)
 {
     EXPECT_EQ(entier_sature(987.6), 987);

@@ -75,8 +75,9 @@ TEST(Dictionnaire, UneEntreeParTexteFrancais)
     // of the chain's line, the one of the weather report's caption, the
     // rated power's unit and the refusal of an ambiguous decimal sign; the
     // refusal of a table's increment under a weather file; the eleven of the
-    // best orientation's command, dialog and map.
-    EXPECT_EQ(Dictionnaire_PV().taille(), 213u);
+    // best orientation's command, dialog and map; the export's summer hour,
+    // the save's message and the three of the chart of a long period.
+    EXPECT_EQ(Dictionnaire_PV().taille(), 218u);
 }
 
 TEST(Dictionnaire, DansLaLangueDonneeQuelleQueSoitLaPrecedente)
