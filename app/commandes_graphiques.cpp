@@ -27,7 +27,8 @@ namespace {
 Table_production table_du_rapport(const Document_PV& d, const Modele_meteo* meteo, std::int32_t langue)
 {
     if (meteo != nullptr)
-        return table_meteo(debut_sur_horloge_du_fichier(d, *meteo), d.duree, d.increment, *meteo, d.panneau, langue);
+        return table_meteo(debut_sur_horloge_du_fichier(d, *meteo), d.duree, increment_fenetre_meteo(d.increment),
+                           *meteo, d.panneau, langue);
     return table_production(d.debut, d.duree, d.increment, Modele_ciel_clair(), d.site(), d.panneau, langue);
 }
 

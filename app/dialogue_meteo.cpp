@@ -167,7 +167,7 @@ bool Dialogue_meteo::champ_lisible(wxTextCtrl* c) const
 {
     // The settings' own reader, given this text among the others as shown:
     // it refuses them only for this one.
-    Textes_meteo t = textes_meteo(tenus_);
+    Textes_meteo t = textes_meteo(tenus_, langue_);
     if (c == champ_fichier) {
         t.avec_fichier = true;
         t.fichier = utf8(c);

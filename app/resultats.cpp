@@ -12,6 +12,7 @@
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
 #include "settings/document_pv.h"
+#include "settings/meteo_document.h"
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -105,7 +106,8 @@ void MainFrame::montre_courbe()
     } else {
         graphique->fixe_courbe(0, p.puissances);
         echelonne_axes(p, graphique->axe_x, graphique->axe_y);
-        increment_courbe_ = document_courant.increment;
+        increment_courbe_ = resultats_->modele ? increment_fenetre_meteo(document_courant.increment)
+                                               : document_courant.increment;
     }
     nomme_axes();
     // The graduations read the time from the start in the increment's unit:

@@ -37,7 +37,8 @@ Tableau_rapport_meteo calcule_tableau_meteo(const Document_PV& document, const M
     const Site_PV site = modele.site();
     const Date_PV debut = debut_sur_horloge_du_fichier(document, modele);
     Tableau_rapport_meteo tableau;
-    mesure_echantillons(debut, document.duree, document.increment, modele, site, document.panneau,
+    mesure_echantillons(debut, document.duree, increment_fenetre_meteo(document.increment), modele, site,
+                        document.panneau,
                         [&](const Date_PV& instant, const Echantillon& e) {
                             const Date_PV l = instant.vers_heure_legale(site);
                             tableau.echantillons.push_back({e[Grandeur::puissance_ac], e[Grandeur::eclairement_plan],

@@ -156,6 +156,11 @@ std::optional<Date_duree_PV> increment_meteo(const Date_duree_PV& increment)
     return pas;
 }
 
+Date_duree_PV increment_fenetre_meteo(const Date_duree_PV& increment)
+{
+    return increment_meteo(increment).value_or(Date_duree_PV(0, 1, 0, 0, 0));
+}
+
 Date_PV debut_sur_horloge_du_fichier(const Document_PV& d, const Modele_meteo& modele)
 {
     return d.debut.vers_heure_legale(d.site()).vers_heure_gmt(modele.site());

@@ -83,6 +83,10 @@ bool site_de_premier_lancement(const Document_PV& document);
 // INCREMENT_METEO_REFUSE says why (through traduit).
 std::optional<Date_duree_PV> increment_meteo(const Date_duree_PV& increment);
 extern const wchar_t* const INCREMENT_METEO_REFUSE;
+// The window's step under a weather file: increment_meteo's, and the file's
+// hour for minutes that make no whole hours, which only a document can hold
+// and which the window has no field to show or correct.
+Date_duree_PV increment_fenetre_meteo(const Date_duree_PV& increment);
 
 // The start of the period on the file's clock: the document's start as its
 // own site's legal time shows it, the same date and hour read on the file's

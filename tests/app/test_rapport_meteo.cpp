@@ -287,6 +287,22 @@ TEST_F(RapportMeteo, LesBarresDesMoisOuLeursValeursLeDisent)
     }
 }
 
+// A first start's increment of 0 under a weather file: the file's hour, the
+// same table, energies and chart as an increment of one hour.
+TEST_F(RapportMeteo, UnIncrementNulPrendLHeureDuFichier)
+{
+    regle_document_pvgis(Date_duree_PV(0, 0, 2, 0, 0), 6, 21);
+    choisit();
+    commande(ID_RAPPORT);
+    const wxString horaire = fenetre->zone_resultats->GetValue();
+    ASSERT_GT(lignes(horaire.ToStdWstring()).size(), 48u);
+
+    document_courant.increment = Date_duree_PV();
+    fenetre->zone_resultats->ChangeValue("");
+    commande(ID_RAPPORT);
+    EXPECT_EQ(fenetre->zone_resultats->GetValue(), horaire);
+}
+
 // Exporter... after a weather Rapport: every quantity of simpv-calc's
 // table at full precision, the hour named on the file's clock; then the
 // period's figures and the months' as simpv-calc's energy gives them;

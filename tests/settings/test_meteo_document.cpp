@@ -441,6 +441,13 @@ TEST(MeteoDocument, IncrementSousUnFichierMeteo)
                                           << c.increment.jour << " d " << c.increment.mois << " m");
         const std::optional<Date_duree_PV> pas = increment_meteo(c.increment);
         ASSERT_EQ(pas.has_value(), c.pas.has_value());
+        // The window has no minute field: what simpv-calc refuses, it reads hourly.
+        const Date_duree_PV fenetre = increment_fenetre_meteo(c.increment);
+        const Date_duree_PV attendu_fenetre = c.pas.value_or(Date_duree_PV(0, 1, 0, 0, 0));
+        EXPECT_EQ(fenetre.minute, attendu_fenetre.minute);
+        EXPECT_EQ(fenetre.heure, attendu_fenetre.heure);
+        EXPECT_EQ(fenetre.jour, attendu_fenetre.jour);
+        EXPECT_EQ(fenetre.mois, attendu_fenetre.mois);
         if (!pas)
             continue;
         EXPECT_EQ(pas->minute, c.pas->minute);
