@@ -88,9 +88,11 @@ TEST_F(OrientationOptimale, DansLeMenuOutilsApresPositions)
     wxMenu* outils = fenetre->GetMenuBar()->GetMenu(std::size_t(fenetre->GetMenuBar()->FindMenu(L"Outils")));
     ASSERT_NE(outils, nullptr);
     const std::size_t n = outils->GetMenuItemCount();
-    ASSERT_GE(n, 3u);
-    EXPECT_EQ(outils->FindItemByPosition(n - 1)->GetId(), ID_OPTIMUM);
-    EXPECT_EQ(outils->FindItemByPosition(n - 2)->GetId(), ID_POSITIONS);
+    std::size_t positions = 0;
+    while (positions < n && outils->FindItemByPosition(positions)->GetId() != ID_POSITIONS)
+        ++positions;
+    ASSERT_LT(positions + 1, n);
+    EXPECT_EQ(outils->FindItemByPosition(positions + 1)->GetId(), ID_OPTIMUM);
     const struct
     {
         wxWindowID langue;

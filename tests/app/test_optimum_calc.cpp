@@ -5,6 +5,7 @@
 
 #include "support/dialogue_meteo_scripte.h"
 #include "support/dialogue_optimum_scripte.h"
+#include "support/document_pvgis.h"
 #include "support/fenetre_de_test.h"
 #include "cli/lance_commande.h"
 
@@ -35,18 +36,7 @@ const fs::path PVGIS_CSV = fs::path(SIMPV_ECHANTILLONS) / "pvgis_tmy_45.000_8.00
 // of June 2023: the document, and simpv-calc's options for the same.
 void regle_document()
 {
-    Document_PV& d = document_courant;
-    d.panneau.latitude = 45;
-    d.longitude = -8;
-    d.decalage = 0;
-    d.heure_ete = false;
-    d.panneau.azimut = 180;
-    d.panneau.pendage = 35;
-    d.panneau.surface = 20;
-    d.panneau.nature = 0;
-    d.debut = Date_PV(0, 0, 1, 6, 23);
-    d.duree = Date_duree_PV(0, 0, 7, 0, 0);
-    d.increment = Date_duree_PV(0, 1, 0, 0, 0);
+    regle_document_pvgis(Date_duree_PV(0, 0, 7, 0, 0), 6, 1);
 }
 const std::vector<std::string> REGLAGES_CALC = {
     "optimum", "--grille",   "--json", "--latitude", "45", "--longitude", "-8", "--decalage",

@@ -294,13 +294,19 @@ TEST_F(RapportMeteo, UnIncrementNulPrendLHeureDuFichier)
     regle_document_pvgis(Date_duree_PV(0, 0, 2, 0, 0), 6, 21);
     choisit();
     commande(ID_RAPPORT);
-    const wxString horaire = fenetre->zone_resultats->GetValue();
+    // The table from its header on: the summary above names the increment.
+    const auto table = [this] {
+        const wxString zone = fenetre->zone_resultats->GetValue();
+        return zone.Mid(std::size_t(std::max(zone.Find(L"heure (UTC)"), 0)));
+    };
+    const wxString horaire = table();
+    ASSERT_TRUE(horaire.StartsWith(L"heure (UTC)"));
     ASSERT_GT(lignes(horaire.ToStdWstring()).size(), 48u);
 
     document_courant.increment = Date_duree_PV();
     fenetre->zone_resultats->ChangeValue("");
     commande(ID_RAPPORT);
-    EXPECT_EQ(fenetre->zone_resultats->GetValue(), horaire);
+    EXPECT_EQ(table(), horaire);
 }
 
 // Exporter... after a weather Rapport: every quantity of simpv-calc's

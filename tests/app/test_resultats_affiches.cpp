@@ -116,7 +116,8 @@ TEST_F(Resultats, UnAutreFichierMeteoEffaceLesResultatsDuPremier)
 
     choisit_meteo(SANDPOINT);
     const wxString apres = zone();
-    EXPECT_TRUE(apres.StartsWith(L"Météo modifiée\n")) << apres;
+    // The other file's site is taken into the document (the dialog's default).
+    EXPECT_TRUE(apres.StartsWith(L"Météo modifiée ; site du fichier pris dans le document\n")) << apres;
     EXPECT_EQ(apres.Find(L"heure (UTC"), wxNOT_FOUND);
     EXPECT_EQ(apres.Find(L"Production AC sur la période"), wxNOT_FOUND);
     EXPECT_EQ(points(), 0u);
@@ -248,10 +249,11 @@ TEST_F(Resultats, ChaqueChangementDuDocumentLesEfface)
         fenetre->champ_latitude->ProcessWindowEvent(sortie);
     }
 
-    // The Sun's positions do not depend on the weather: they stay.
+    // The Sun's positions do not depend on the weather: they stay (a file
+    // at the document's site: another site would be taken into it).
     choisit_meteo({});
     commande(ID_POSITIONS);
-    choisit_meteo(SANDPOINT);
+    choisit_meteo(PVGIS);
     EXPECT_NE(zone().Find(L"Abaque pour analemme"), wxNOT_FOUND);
     EXPECT_TRUE(g()->donne_figure());
     EXPECT_TRUE(permis(ID_EXPORTER));
