@@ -1,5 +1,7 @@
 #include "meteo/lecture_meteo.h"
 
+#include "core/descripteur.h"
+
 #include "meteo/lecteurs_meteo.h"
 
 #include <fcntl.h>
@@ -49,23 +51,6 @@ Fichier_meteo lit_fichier_meteo(std::string_view octets, const std::wstring& nom
 
 namespace {
 
-class Descripteur_lu
-{
-public:
-    explicit Descripteur_lu(int fd) : fd_(fd) {}
-    ~Descripteur_lu()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descripteur_lu(const Descripteur_lu&) = delete;
-    Descripteur_lu& operator=(const Descripteur_lu&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 [[noreturn]] void refuse_chemin(Regle_meteo regle, const std::wstring& nom, int erreur = 0)
 {
     Refus_meteo refus;
@@ -104,7 +89,7 @@ bool meme_etat(const struct stat& a, const struct stat& b)
 std::string octets_du_fichier(const std::filesystem::path& chemin, const std::wstring& nom)
 {
     verifie_chemin(chemin, nom);
-    const Descripteur_lu f(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descripteur f = ouvre(chemin, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (f.fd() < 0)
         refuse_chemin(errno == ENOENT ? Regle_meteo::fichier_absent : Regle_meteo::fichier_illisible, nom, errno);
     struct stat avant{};

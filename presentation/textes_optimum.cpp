@@ -2,6 +2,7 @@
 
 #include "presentation/textes.h"
 #include "settings/dictionnaire.h"
+#include "settings/signe_decimal.h"
 
 #include <cmath>
 
@@ -10,12 +11,8 @@ std::wstring texte_decimal(double valeur, int decimales, std::int32_t langue)
     const double arrondi = std::round(valeur * std::pow(10.0, decimales)) / std::pow(10.0, decimales);
     // Halves away from zero, whatever the binary value; a value that rounds
     // to zero shows no minus sign.
-    std::wstring texte = formate_reel((L"%." + std::to_wstring(decimales) + L"f").c_str(), arrondi == 0 ? 0.0 : arrondi);
-    if (langue == 0)
-        for (wchar_t& c : texte)
-            if (c == L'.')
-                c = L',';
-    return texte;
+    return avec_signe_decimal(
+        formate_reel((L"%." + std::to_wstring(decimales) + L"f").c_str(), arrondi == 0 ? 0.0 : arrondi), langue);
 }
 
 std::wstring texte_pourcentage(double pourcentage, int decimales, std::int32_t langue)
